@@ -3911,6 +3911,10 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
         <translation>Couldn&apos;t write the apply record to disk, so applying stopped before the next request was sent. Check the free disk space and the data folder&apos;s permissions, then apply again.</translation>
     </message>
+    <message>
+        <source>적용 기록을 읽지 못해 %1 에 따로 두었습니다. 끝나지 않은 적용이 있었을 수 있어, 스토어에 있는 것으로 확인했습니다.</source>
+        <translation>Couldn&apos;t read the apply record, so it was set aside as %1. An apply may not have finished, so it was checked against what the store holds.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveComposition</name>
@@ -24779,6 +24783,18 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <source>보냈을 수 있는 것: %1</source>
         <translation>May have been sent: %1</translation>
     </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1</source>
+        <translation>App Store Connect didn&apos;t answer, so the listing was reloaded. %1</translation>
+    </message>
+    <message>
+        <source>지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 적용하세요.</source>
+        <translation>It isn&apos;t known yet whether the last apply reached App Store Connect. Reload, then apply.</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
+        <translation>App Store Connect didn&apos;t answer and the listing couldn&apos;t be reloaded, so it isn&apos;t known yet whether the apply reached it. Reloading will tell.</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleasePlan</name>
@@ -27431,6 +27447,18 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
         <translation>The invitation had already gone before it was taken off: %1. Remove them from the testers list.</translation>
+    </message>
+    <message>
+        <source>지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 적용하세요.</source>
+        <translation>It isn&apos;t known yet whether the last apply reached App Store Connect. Reload, then apply.</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1</source>
+        <translation>App Store Connect didn&apos;t answer, so the builds and groups were reloaded. %1</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
+        <translation>App Store Connect didn&apos;t answer and the builds and groups couldn&apos;t be reloaded, so it isn&apos;t known yet whether the apply reached it. Reloading will tell.</translation>
     </message>
 </context>
 <context>

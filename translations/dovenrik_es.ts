@@ -3911,6 +3911,10 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
         <translation>No se ha podido guardar en el disco el registro de los cambios aplicados, así que se ha dejado de aplicar antes de enviar la siguiente solicitud. Comprueba el espacio libre en el disco y los permisos de la carpeta de datos, y vuelve a aplicar los cambios.</translation>
     </message>
+    <message>
+        <source>적용 기록을 읽지 못해 %1 에 따로 두었습니다. 끝나지 않은 적용이 있었을 수 있어, 스토어에 있는 것으로 확인했습니다.</source>
+        <translation>No se ha podido leer el registro de los cambios aplicados, así que se ha apartado como %1. Puede que una aplicación no llegara a terminar, así que se ha comprobado con lo que tiene la tienda.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveComposition</name>
@@ -24771,6 +24775,18 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>보냈을 수 있는 것: %1</source>
         <translation>Puede que se haya enviado: %1</translation>
     </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1</source>
+        <translation>App Store Connect no respondió, así que se ha vuelto a cargar. %1</translation>
+    </message>
+    <message>
+        <source>지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 적용하세요.</source>
+        <translation>Aún no se sabe si la última aplicación de cambios ha llegado a App Store Connect. Vuelve a cargar y aplica después.</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
+        <translation>App Store Connect no respondió y no se ha podido volver a cargar, así que aún no se sabe si los cambios han llegado. Se comprobará al volver a cargar.</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleasePlan</name>
@@ -27423,6 +27439,18 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
         <translation>La invitación ya se había enviado antes de quitarla: %1. Quítalos de la lista de testers.</translation>
+    </message>
+    <message>
+        <source>지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 적용하세요.</source>
+        <translation>Aún no se sabe si la última aplicación de cambios ha llegado a App Store Connect. Vuelve a cargar y aplica después.</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1</source>
+        <translation>App Store Connect no respondió, así que se han vuelto a cargar las compilaciones y los grupos. %1</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
+        <translation>App Store Connect no respondió y no se han podido volver a cargar las compilaciones y los grupos, así que aún no se sabe si los cambios han llegado. Se comprobará al volver a cargar.</translation>
     </message>
 </context>
 <context>

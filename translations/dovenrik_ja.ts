@@ -3878,6 +3878,10 @@
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
         <translation>適用の記録をディスクに書き込めなかったため、次のリクエストを送信する前に適用を停止しました。ディスクの空き容量とデータフォルダのアクセス権を確認してから、もう一度適用してください。</translation>
     </message>
+    <message>
+        <source>적용 기록을 읽지 못해 %1 에 따로 두었습니다. 끝나지 않은 적용이 있었을 수 있어, 스토어에 있는 것으로 확인했습니다.</source>
+        <translation>適用の記録を読み込めなかったため、%1として別に保管しました。終わっていない適用があった可能性があるため、ストアにある内容で確認しました。</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveComposition</name>
@@ -24558,6 +24562,18 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>보냈을 수 있는 것: %1</source>
         <translation>送信済みの可能性があるもの: %1</translation>
     </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1</source>
+        <translation>App Store Connectから応答がなかったため、読み込み直しました。%1</translation>
+    </message>
+    <message>
+        <source>지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 적용하세요.</source>
+        <translation>前回の適用がApp Store Connectに反映されたかどうか、まだわかりません。読み込み直してから適用してください。</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
+        <translation>App Store Connectから応答がなく、読み込み直すこともできなかったため、反映されたかどうかまだわかりません。読み込み直すと確認します。</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleasePlan</name>
@@ -27185,6 +27201,18 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
         <translation>取り消す前に招待はすでに送信されていました: %1。テスターの一覧から外してください。</translation>
+    </message>
+    <message>
+        <source>지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 적용하세요.</source>
+        <translation>前回の適用がApp Store Connectに反映されたかどうか、まだわかりません。読み込み直してから適用してください。</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1</source>
+        <translation>App Store Connectから応答がなかったため、ビルドとグループを読み込み直しました。%1</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
+        <translation>App Store Connectから応答がなく、ビルドとグループを読み込み直すこともできなかったため、反映されたかどうかまだわかりません。読み込み直すと確認します。</translation>
     </message>
 </context>
 <context>

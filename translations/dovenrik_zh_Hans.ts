@@ -3878,6 +3878,10 @@
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
         <translation>无法将应用更改的进度记录写入磁盘，因此在发送下一个请求之前已停止应用更改。请检查磁盘可用空间和数据文件夹的权限，然后重新点击“应用”。</translation>
     </message>
+    <message>
+        <source>적용 기록을 읽지 못해 %1 에 따로 두었습니다. 끝나지 않은 적용이 있었을 수 있어, 스토어에 있는 것으로 확인했습니다.</source>
+        <translation>无法读取应用更改的进度记录，已另存为 %1。可能有未完成的应用，因此已按商店中的内容进行核对。</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveComposition</name>
@@ -24558,6 +24562,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>보냈을 수 있는 것: %1</source>
         <translation>可能已发送：%1</translation>
     </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1</source>
+        <translation>App Store Connect 没有回应，因此已重新读取。%1</translation>
+    </message>
+    <message>
+        <source>지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 적용하세요.</source>
+        <translation>尚不清楚上次应用是否已在 App Store Connect 生效。请重新读取后再应用。</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
+        <translation>App Store Connect 没有回应，也无法重新读取，因此尚不清楚是否已生效。重新读取时会进行确认。</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleasePlan</name>
@@ -27185,6 +27201,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
         <translation>撤下之前邀请已经发出：%1。请在测试员列表中移除。</translation>
+    </message>
+    <message>
+        <source>지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 적용하세요.</source>
+        <translation>尚不清楚上次应用是否已在 App Store Connect 生效。请重新读取后再应用。</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1</source>
+        <translation>App Store Connect 没有回应，因此已重新读取构建版本和群组。%1</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
+        <translation>App Store Connect 没有回应，也无法重新读取构建版本和群组，因此尚不清楚是否已生效。重新读取时会进行确认。</translation>
     </message>
 </context>
 <context>

@@ -3878,6 +3878,10 @@
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
         <translation>無法將套用記錄寫入磁碟，因此在傳送下一個請求之前已停止套用。請檢查磁碟可用空間和資料所在資料夾的權限，然後重新套用。</translation>
     </message>
+    <message>
+        <source>적용 기록을 읽지 못해 %1 에 따로 두었습니다. 끝나지 않은 적용이 있었을 수 있어, 스토어에 있는 것으로 확인했습니다.</source>
+        <translation>無法讀取套用記錄，已另存為 %1。可能有尚未完成的套用，因此已依商店上的內容確認。</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveComposition</name>
@@ -24558,6 +24562,18 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>보냈을 수 있는 것: %1</source>
         <translation>可能已傳送：%1</translation>
     </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1</source>
+        <translation>App Store Connect 沒有回應，因此已重新讀取。%1</translation>
+    </message>
+    <message>
+        <source>지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 적용하세요.</source>
+        <translation>尚不清楚上次套用是否已在 App Store Connect 生效。請重新讀取後再套用。</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
+        <translation>App Store Connect 沒有回應，也無法重新讀取，因此尚不清楚是否已生效。重新讀取時會進行確認。</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleasePlan</name>
@@ -27185,6 +27201,18 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
         <translation>撤下之前邀請已經寄出：%1。請在測試人員清單中移除。</translation>
+    </message>
+    <message>
+        <source>지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 적용하세요.</source>
+        <translation>尚不清楚上次套用是否已在 App Store Connect 生效。請重新讀取後再套用。</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1</source>
+        <translation>App Store Connect 沒有回應，因此已重新讀取建置版本和群組。%1</translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
+        <translation>App Store Connect 沒有回應，也無法重新讀取建置版本和群組，因此尚不清楚是否已生效。重新讀取時會進行確認。</translation>
     </message>
 </context>
 <context>

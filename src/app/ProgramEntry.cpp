@@ -23,6 +23,8 @@ namespace ProgramEntry {
 namespace {
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
 constexpr int notifyTimeoutMs = 3000;
+// Without a lock to say another instance runs, one is asked for only briefly: none usually does.
+constexpr int unguardedNotifyTimeoutMs = 500;
 } // namespace
 
 bool isTestHostProcess(const QProcessEnvironment &environment) {
@@ -74,13 +76,16 @@ SingleInstance::Claim SingleInstance::claim(Lock lock) {
         listen();
         return Claim::first;
     case Lock::unavailable:
+        // A lock that cannot be made (a full or read-only data folder) guards nothing: an instance
+        // that answers on the socket is running all the same, and this launch hands over to it.
+        if (notifyRunningInstance(unguardedNotifyTimeoutMs)) return Claim::alreadyRunning;
         qWarning("Dovenrik: the instance lock %s cannot be made; running without it",
                  qPrintable(m_lock.fileName()));
         return Claim::first;
     case Lock::heldByAnother:
         break;
     }
-    notifyRunningInstance();
+    notifyRunningInstance(notifyTimeoutMs);
     return Claim::alreadyRunning;
 }
 
@@ -116,9 +121,9 @@ void SingleInstance::listen() {
         qWarning("Dovenrik: cannot listen on %s: %s", qPrintable(m_serverName), qPrintable(m_server->errorString()));
 }
 
-void SingleInstance::notifyRunningInstance() {
+bool SingleInstance::notifyRunningInstance(int timeoutMs) {
     // The running instance may still be starting and not listen yet: try for a short while.
-    const QDeadlineTimer deadline(notifyTimeoutMs);
+    const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         QLocalSocket socket;
         socket.connectToServer(m_serverName);
@@ -128,10 +133,11 @@ void SingleInstance::notifyRunningInstance() {
             socket.disconnectFromServer();
             if (socket.state() != QLocalSocket::UnconnectedState)
                 socket.waitForDisconnected(1000);
-            return;
+            return true;
         }
         QThread::msleep(100);
     }
+    return false;
 }
 
 namespace {

@@ -42,8 +42,9 @@ public:
     static std::unique_ptr<SingleInstance> forThisUser();
 
     // first: this process holds the lock and listens for later launches (when the lock file
-    // cannot be made at all, it runs unguarded and says first as well). alreadyRunning: another
-    // process holds the lock and has been asked to come to the front.
+    // cannot be made at all and no instance answers on the socket, it runs unguarded and says
+    // first as well). alreadyRunning: another process holds the lock, or answers on the socket,
+    // and has been asked to come to the front.
     Claim claim();
 
     // claim() in two steps, so that the slow one overlaps the application's own start. takeLock
@@ -77,7 +78,8 @@ signals:
 
 private:
     void listen();
-    void notifyRunningInstance();
+    // Whether a running instance was reached within timeoutMs and asked to come to the front.
+    bool notifyRunningInstance(int timeoutMs);
 
     QLockFile m_lock;
     QString m_serverName;

@@ -200,6 +200,28 @@ bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::op
     return replaceKeepingReason(folder, name, bytes, mode, reason);
 }
 
+bool writeRecord(const QString &path, const QByteArray &bytes, QString *error) {
+    const QFileInfo target(path);
+    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    StoredText reason;
+    bool written = false;
+    if (folder < 0) {
+        reason = SystemErrorText::storedDescribe(errno);
+    } else {
+        const QByteArray name = QFile::encodeName(target.fileName());
+        struct stat standing {};
+        if (::fstatat(folder, name.constData(), &standing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(standing.st_mode) &&
+            !S_ISLNK(standing.st_mode))
+            // A rename would put the record in place of what stands there (a device, as root).
+            reason = SystemErrorText::storedDescribe(S_ISDIR(standing.st_mode) ? EISDIR : EEXIST);
+        else
+            written = replaceKeepingReason(folder, target.fileName(), bytes, std::nullopt, &reason);
+        ::close(folder);
+    }
+    if (!written && error) *error = reason.text();
+    return written;
+}
+
 bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions) {
     StoredText reason;
     const bool written = writeKeepingReason(path, bytes, &reason, permissions);

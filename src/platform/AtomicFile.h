@@ -26,6 +26,11 @@ bool write(const QString &path, const QByteArray &bytes, QString *error = nullpt
 // The same, with the system's reason for a failure as what it says, for an error a record keeps.
 bool write(const QString &path, const QByteArray &bytes, StoredText &reason, QFileDevice::Permissions permissions = {});
 
+// One of the program's own records (an apply's journal) written whole under path, as replaceIn
+// writes: a link standing at its name is replaced, never followed, and anything else there that is
+// not a regular file (a folder, a FIFO, a device) is left as it is and the write fails.
+bool writeRecord(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // Replaces name in the open folder with bytes: its temporary is created exclusively (owner-only
 // while written whenever the final mode is known), written, synced and renamed over name, so
 // whatever stands at name, a link too, is replaced and never written through. mode: of the new

@@ -83,6 +83,26 @@ WebError::WebError(Kind kind, QNetworkReply::NetworkError networkError, const QS
     : DovenrikError(messageFor(kind, detail, notConnected && kind == Kind::transport)), m_kind(kind),
       m_networkError(networkError), m_detail(detail), m_notConnected(notConnected && kind == Kind::transport) {}
 
+bool neverSent(const WebError &error) {
+    if (error.kind() == WebError::Kind::insecureURL) return true;
+    if (error.kind() != WebError::Kind::transport) return false;
+    if (error.isNotConnected()) return true;
+    // What fails before a byte of the request has left: no connection was ever made.
+    static constexpr QNetworkReply::NetworkError beforeSending[] = {
+        QNetworkReply::ConnectionRefusedError,           QNetworkReply::HostNotFoundError,
+        QNetworkReply::SslHandshakeFailedError,          QNetworkReply::NetworkSessionFailedError,
+        QNetworkReply::ProxyConnectionRefusedError,      QNetworkReply::ProxyNotFoundError,
+        QNetworkReply::ProxyAuthenticationRequiredError, QNetworkReply::ProtocolUnknownError};
+    return std::find(std::begin(beforeSending), std::end(beforeSending), error.networkError()) !=
+           std::end(beforeSending);
+}
+
+bool answerLost(const std::exception &error) {
+    const auto *web = dynamic_cast<const WebError *>(&error);
+    if (!web) return false;
+    return web->kind() == WebError::Kind::timedOut || (web->kind() == WebError::Kind::transport && !neverSent(*web));
+}
+
 bool meansNotConnected(QNetworkReply::NetworkError error, const QString &errorString, bool anyInterfaceUp) {
     switch (error) {
     case QNetworkReply::NetworkSessionFailedError:

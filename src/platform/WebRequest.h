@@ -106,6 +106,12 @@ private:
 bool meansNotConnected(QNetworkReply::NetworkError error, const QString &errorString, bool anyInterfaceUp);
 // Some interface other than the loopback is up, running and has an address.
 bool anyNetworkInterfaceUp();
+// A failure of a request that never left this machine (no network, no such host, refused, an
+// address the program does not send to): nothing of it reached the server.
+bool neverSent(const WebError &error);
+// A request whose answer never came although it may have reached the server (the connection
+// dropped, a time-out): what it asked may have been done. A cancel by the user is neither.
+bool answerLost(const std::exception &error);
 
 // https anywhere; http only to a loopback address ("localhost", 127.0.0.0/8, ::1).
 bool isPermittedURL(const QUrl &url);

@@ -497,27 +497,7 @@ QJsonObject trackReleaseBody(const QString &track, qint64 versionCode, const Pla
 
 bool isNotSentError(const std::exception &error) {
     const auto *web = dynamic_cast<const WebRequest::WebError *>(&error);
-    if (!web)
-        return false;
-    if (web->kind() == WebRequest::WebError::Kind::insecureURL)
-        return true;
-    if (web->kind() != WebRequest::WebError::Kind::transport)
-        return false;
-    if (web->isNotConnected())
-        return true;
-    switch (web->networkError()) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::ProtocolUnknownError:
-        return true;
-    default:
-        return false;
-    }
+    return web && WebRequest::neverSent(*web);
 }
 
 QCoro::Task<void> commitEdit(PlayHTTP &client, QUrl url, std::chrono::milliseconds timeout) {

@@ -60,7 +60,8 @@ void PlayStoreSaveJournal::take(const PlayStoreSaveStep &step) {
 }
 
 bool PlayStoreSaveJournal::commitSent() const {
-    return journal.underWay.contains(commitStep) || journal.landed.contains(StoredText(commitStep));
+    // A journal whose file could not be read may have sent it.
+    return journal.unread || journal.underWay.contains(commitStep) || journal.landed.contains(StoredText(commitStep));
 }
 
 PlayStoreSaveJournal::Outcome PlayStoreSaveJournal::settle(const PlayStoreSnapshot &after) const {
@@ -105,40 +106,73 @@ QMap<QString, QString> PlayStoreSaveJournal::historyFacts(Outcome outcome, int t
             {QStringLiteral("images"), QString::number(images)}};
 }
 
-QJsonObject PlayStoreSaveJournal::toJson() const {
+namespace {
+
+QJsonArray expectationsToJson(const QList<PlayStoreSaveJournal::Expectation> &expected) {
     QJsonArray expectations;
-    for (const Expectation &e : expected)
+    for (const PlayStoreSaveJournal::Expectation &e : expected)
         expectations.append(QJsonObject{{QStringLiteral("kind"), saveExpectationKindKey(e.kind)},
                                         {QStringLiteral("language"), e.language},
                                         {QStringLiteral("key"), e.key},
                                         {QStringLiteral("value"), e.value},
                                         {QStringLiteral("before"), e.before}});
-    return {{QStringLiteral("package"), package},       {QStringLiteral("edit"), editID},
-            {QStringLiteral("journal"), journal.toJson()}, {QStringLiteral("texts"), texts},
-            {QStringLiteral("images"), images},         {QStringLiteral("expected"), expectations}};
+    return expectations;
+}
+
+QList<PlayStoreSaveJournal::Expectation> expectationsFromJson(const QJsonValue &value) {
+    QList<PlayStoreSaveJournal::Expectation> expected;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QJsonObject e = entry.toObject();
+        const std::optional<PlayStoreSaveJournal::Expectation::Kind> kind =
+            saveExpectationKindOf(e.value(QLatin1String("kind")).toString());
+        if (!kind) continue;
+        expected << PlayStoreSaveJournal::Expectation{
+            *kind, e.value(QLatin1String("language")).toString(), e.value(QLatin1String("key")).toString(),
+            e.value(QLatin1String("value")).toString(), e.value(QLatin1String("before")).toString()};
+    }
+    return expected;
+}
+
+} // namespace
+
+StoreEditing::ApplyJournal PlayStoreSaveJournal::toApplyJournal() const {
+    StoreEditing::ApplyJournal kept = journal;
+    kept.sends = {{QStringLiteral("package"), package},
+                  {QStringLiteral("edit"), editID},
+                  {QStringLiteral("texts"), texts},
+                  {QStringLiteral("images"), images},
+                  {QStringLiteral("expected"), expectationsToJson(expected)}};
+    return kept;
+}
+
+std::optional<PlayStoreSaveJournal> PlayStoreSaveJournal::fromApplyJournal(const StoreEditing::ApplyJournal &kept) {
+    const QJsonObject sends = kept.sends;
+    const QString package = sends.value(QLatin1String("package")).toString();
+    if (package.isEmpty() && !kept.unread) return std::nullopt;
+    PlayStoreSaveJournal saving;
+    saving.package = package;
+    saving.editID = sends.value(QLatin1String("edit")).toString();
+    saving.journal = kept;
+    saving.journal.sends = {};
+    saving.texts = sends.value(QLatin1String("texts")).toInt();
+    saving.images = sends.value(QLatin1String("images")).toInt();
+    saving.expected = expectationsFromJson(sends.value(QLatin1String("expected")));
+    return saving;
+}
+
+QJsonObject PlayStoreSaveJournal::toJson() const {
+    // The settings kept the record's fields beside the journal.
+    QJsonObject json = toApplyJournal().sends;
+    json.insert(QStringLiteral("journal"), journal.toJson());
+    return json;
 }
 
 std::optional<PlayStoreSaveJournal> PlayStoreSaveJournal::fromJson(const QJsonValue &value) {
     if (!value.isObject()) return std::nullopt;
-    const QJsonObject json = value.toObject();
-    const std::optional<StoreEditing::ApplyJournal> journal =
-        StoreEditing::ApplyJournal::fromJson(json.value(QLatin1String("journal")));
-    const QString package = json.value(QLatin1String("package")).toString();
-    if (!journal || package.isEmpty()) return std::nullopt;
-    PlayStoreSaveJournal saving;
-    saving.package = package;
-    saving.editID = json.value(QLatin1String("edit")).toString();
-    saving.journal = *journal;
-    saving.texts = json.value(QLatin1String("texts")).toInt();
-    saving.images = json.value(QLatin1String("images")).toInt();
-    for (const QJsonValue &entry : json.value(QLatin1String("expected")).toArray()) {
-        const QJsonObject e = entry.toObject();
-        const std::optional<Expectation::Kind> kind = saveExpectationKindOf(e.value(QLatin1String("kind")).toString());
-        if (!kind) continue;
-        saving.expected << Expectation{*kind, e.value(QLatin1String("language")).toString(),
-                                       e.value(QLatin1String("key")).toString(),
-                                       e.value(QLatin1String("value")).toString(),
-                                       e.value(QLatin1String("before")).toString()};
-    }
-    return saving;
+    std::optional<StoreEditing::ApplyJournal> journal =
+        StoreEditing::ApplyJournal::fromJson(value.toObject().value(QLatin1String("journal")));
+    if (!journal) return std::nullopt;
+    journal->sends = value.toObject();
+    journal->unread = false;
+    return fromApplyJournal(*journal);
 }

@@ -30,12 +30,14 @@ struct PlayStoreSaveStep {
 };
 using PlayStoreSaveSteps = std::function<void(const PlayStoreSaveStep &)>;
 
-// What a save to Google Play kept of itself while it ran, in the program's settings beside the
-// window's history, so that a start after a quit or a kill knows a save was cut short: the app,
-// the edit it opened, each request named before it went (the apply journal), and what the
-// listing holds once the commit landed. Nothing of a save is live before its commit, so the
-// next start tells from the commit alone what reached Google Play, and settles a commit whose
-// answer never came against the listing it reads anyway.
+// What a save to Google Play kept of itself while it ran, so that a start after a quit or a kill
+// knows a save was cut short: the app, the edit it opened, each request named before it went (the
+// apply journal), and what the listing holds once the commit landed. It is kept as the apply
+// journals of the other writers are, in a file of its own (ApplyJournalFiles, one per app in the
+// Google Play data folder), those fields as the writer's record of what it sends; an earlier
+// program kept it in the settings. Nothing of a save is live before its commit, so the next start
+// tells from the commit alone what reached Google Play, and settles a commit whose answer never
+// came against the listing it reads anyway.
 struct PlayStoreSaveJournal {
     // What the listing holds after the commit, and held before it where that differs.
     struct Expectation {
@@ -64,6 +66,7 @@ struct PlayStoreSaveJournal {
     QList<Expectation> expected;
     friend bool operator==(const PlayStoreSaveJournal &, const PlayStoreSaveJournal &) = default;
 
+    // Where an earlier program kept the journal of its last save.
     static inline const QString settingsKey = QStringLiteral("Dovenrik.playStore.saveJournal");
     static inline const QString commitStep = QStringLiteral("commit");
 
@@ -78,8 +81,14 @@ struct PlayStoreSaveJournal {
     // The history line's facts: "commit" "cutShort", "outcome", "texts" and "images".
     static QMap<QString, QString> historyFacts(Outcome outcome, int texts, int images);
 
+    // As the settings kept it.
     QJsonObject toJson() const;
     // None when value is not a journal this program wrote; the save it kept then costs only its
     // history line.
     static std::optional<PlayStoreSaveJournal> fromJson(const QJsonValue &value);
+    // As its file keeps it: the apply journal, with the rest as what the save sends.
+    StoreEditing::ApplyJournal toApplyJournal() const;
+    // None when journal is not one a save wrote. One whose file could not be read (unread) names
+    // no app: package is filled in by the caller, and the commit counts as sent.
+    static std::optional<PlayStoreSaveJournal> fromApplyJournal(const StoreEditing::ApplyJournal &journal);
 };

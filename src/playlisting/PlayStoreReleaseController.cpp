@@ -56,11 +56,14 @@ void PlayStoreReleaseController::wire() {
     connect(m_reviews.get(), &PlayStoreReleaseReviews::changed, window, &PlayStoreReleaseStatus::tell);
     connect(m_setup.get(), &PlayStoreReleaseSetup::changed, window, &PlayStoreReleaseStatus::tell);
     connect(m_publishing.get(), &PlayStoreReleasePublishing::changed, window, &PlayStoreReleaseStatus::tell);
-    // A listing read carries the draft onto it before the window hears of it.
+    // A listing read carries the draft onto it before the window hears of it, with a save whose
+    // answer never came settled by it first.
     PlayStoreReleaseDrafts *drafts = m_drafts.get();
-    m_listing->setCarry([drafts](const PlayStoreSnapshot &snapshot, const PlayStoreReleaseListing::Landing &landing) {
-        drafts->carry(snapshot, landing);
-    });
+    PlayStoreReleasePublishing *publishing = m_publishing.get();
+    m_listing->setCarry(
+        [drafts, publishing](const PlayStoreSnapshot &snapshot, const PlayStoreReleaseListing::Landing &landing) {
+            drafts->carry(snapshot, landing ? landing : publishing->settling(snapshot));
+        });
     // Files the draft let go of leave the staging folder.
     StoreImageStaging<PlayStoreFitDestination> *staging = &m_images->staging();
     connect(m_drafts.get(), &PlayStoreReleaseDrafts::filesReleased, m_images.get(),

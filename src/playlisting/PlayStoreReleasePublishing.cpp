@@ -1,8 +1,10 @@
 #include "playlisting/PlayStoreReleasePublishing.h"
 
+#include "base/DovenrikError.h"
 #include "base/TextRules.h"
 #include "jobspec/PlayPublishConfig.h"
 #include "platform/Defaults.h"
+#include "platform/OffThreadTask.h"
 #include "play/PlayPublishStore.h"
 #include "play/PlayPublisher.h"
 #include "play/PlayStoreOperations.h"
@@ -25,17 +27,31 @@ PlayStoreReleasePublishing::PlayStoreReleasePublishing(PlayStoreReleaseStatus &s
                                                        PlayStoreReleaseHistory &history,
                                                        const PlayStoreReleaseReviews &reviews, QObject *parent)
     : QObject(parent), m_status(status), m_listing(listing), m_drafts(drafts), m_images(images), m_history(history),
-      m_reviews(reviews) {
-    // A save the last run did not see to its end: settled once its app's listing is read.
+      m_reviews(reviews), m_journals(listing.defaults().dataFolder(QStringLiteral("PlayStoreSaves"))) {
+    // The last save of an earlier program, kept in the settings: it moves into its app's file
+    // once, and is settled as any save cut short once that app's listing is read.
     Defaults &defaults = m_listing.defaults();
     if (defaults.contains(PlayStoreSaveJournal::settingsKey)) {
-        m_cutShort = PlayStoreSaveJournal::fromJson(defaults.value(PlayStoreSaveJournal::settingsKey));
-        if (!m_cutShort) defaults.remove(PlayStoreSaveJournal::settingsKey);
+        const std::optional<PlayStoreSaveJournal> earlier =
+            PlayStoreSaveJournal::fromJson(defaults.value(PlayStoreSaveJournal::settingsKey));
+        bool moved = !earlier;
+        if (earlier) {
+            // A file, when it holds a journal, was written after the settings were.
+            const StoreEditing::ApplyJournalFiles::AtStart inFile = m_journals.atStart(earlier->package, std::nullopt);
+            const std::optional<PlayStoreSaveJournal> kept =
+                inFile.journal ? PlayStoreSaveJournal::fromApplyJournal(*inFile.journal) : std::nullopt;
+            m_cutShort.insert(earlier->package, kept ? *kept : *earlier);
+            moved = kept || keepSaveJournal(earlier->package, earlier);
+        }
+        if (moved) defaults.remove(PlayStoreSaveJournal::settingsKey);
     }
     connect(&m_listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreReleasePublishing::settleCutShortSave);
     // The draft a commit without its answer would land in is that app's only.
     connect(&m_listing, &PlayStoreReleaseListing::packageSwitched, this, [this] {
         m_landUnanswered = {};
+        m_removedUnanswered = {};
+        m_removeAfterSettle.clear();
+        m_unansweredOutcome.reset();
         m_unansweredUploads.clear();
     });
 }
@@ -82,6 +98,13 @@ bool commitMayHaveLanded(const std::exception_ptr &failure) {
 
 QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     if (!m_listing.hasServiceAccount() || !m_listing.snapshot()) co_return;
+    // A save the last run cut short is settled before this one writes a journal in its place.
+    if (const QString shown = m_listing.snapshot()->packageName; !m_journals.known(shown)) {
+        const ResultGuard alive(this);
+        QCoro::Task<void> takingIn = takeInJournal(shown);
+        co_await std::move(takingIn);
+        if (!alive.ownerAlive() || !m_listing.snapshot()) co_return;
+    }
     // A commit of this run whose answer never came is settled by a read of the listing first:
     // the draft still holds what it sent, which would go again.
     if (m_landUnanswered) {
@@ -129,13 +152,21 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     const PlayStoreClient::ProgressReport progress = [this, alive](const PlayStoreUploadProgress &report) {
         alive.post([this, report] { applyUploadProgress(report); });
     };
-    // Each request is in the journal before it goes: a quit or a kill at any moment leaves what
-    // the next start needs to tell what reached Google Play and to delete the edit.
-    const auto journal = std::make_shared<PlayStoreSaveJournal>(PlayStoreSaveJournal::begin(write->owner(), sent, m_listing.now()));
-    storeSaveJournal(*journal);
-    const PlayStoreSaveSteps steps = [this, alive, journal](const PlayStoreSaveStep &step) {
+    // Each request is in the journal on disk before it goes, or does not go: a quit or a kill at
+    // any moment leaves what the next start needs to tell what reached Google Play.
+    const QString package = write->owner();
+    m_journals.takeIn(package);
+    m_saving = package;
+    const auto journal =
+        std::make_shared<PlayStoreSaveJournal>(PlayStoreSaveJournal::begin(package, sent, m_listing.now()));
+    const bool recorded = keepSaveJournal(package, *journal);
+    const PlayStoreSaveSteps steps = [this, alive, journal, package, recorded](const PlayStoreSaveStep &step) {
         journal->take(step);
-        if (alive.ownerAlive()) storeSaveJournal(*journal);
+        // Called from inside the request's coroutine, which may outlive the window: nothing is
+        // written then.
+        if (!alive.ownerAlive()) return;
+        if ((!keepSaveJournal(package, *journal) || !recorded) && step.phase == PlayStoreSaveStep::Phase::sending)
+            throw DovenrikError(StoreEditing::ApplyJournalFiles::unwrittenText());
     };
     std::optional<PlayStoreCommitResult> result;
     std::exception_ptr failure;
@@ -147,21 +178,28 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     }
     if (!write->ownerAlive()) co_return;
     write->landed();
+    m_saving.reset();
+    // Stopped before a request its journal could not name (the journal's end, below, may land).
+    const bool unrecorded = failure && !m_journals.onDisk(package);
     // A commit whose answer never came may have landed: its journal stays, for the listing read
-    // next to tell, as after a kill (settleCutShortSave). Any other save ended in this run, with
-    // Google Play's answer or its failure told here.
+    // next to settle, as after a kill (settleCutShortSave), and the draft is carried by what that
+    // read finds (settling) before it is rebased, as an answer would have carried it. Any other
+    // save ended in this run, with Google Play's answer or its failure told here.
     const bool unanswered =
         failure && journal->journal.underWay.contains(PlayStoreSaveJournal::commitStep) && commitMayHaveLanded(failure);
     if (unanswered) {
-        m_cutShort = *journal;
+        m_cutShort.insert(package, *journal);
         if (write->stillSelected()) {
             m_landUnanswered = [began, sent](const PlayStoreDraft &now, const PlayStoreSnapshot &after) {
                 return PlayStoreSync::afterWrite(began, sent, PlayStoreSync::Landed::committed(sent, &after), now);
             };
+            m_removedUnanswered = [began, sent](const PlayStoreDraft &now) {
+                return PlayStoreSync::removedWhileCreated(began, sent, now);
+            };
             m_unansweredUploads = PlayStoreSync::allUploadItems(sent.imageChanges);
         }
     } else {
-        storeSaveJournal(std::nullopt);
+        keepSaveJournal(package, std::nullopt);
     }
     if (failure) {
         m_uploadProgress.reset();
@@ -170,7 +208,24 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
         co_await m_listing.load(true);
         if (!write->ownerAlive()) co_return;
         // Settled by the read, the commit's outcome is told there; unread, it is still unknown.
-        if (!unanswered || m_landUnanswered) m_listing.showWriteFailure(*write, failure);
+        if (unrecorded) {
+            if (write->stillSelected()) m_status.setWriteError(StoreEditing::ApplyJournalFiles::unwrittenText());
+            co_return;
+        }
+        if (!unanswered || m_landUnanswered) {
+            m_listing.showWriteFailure(*write, failure);
+            co_return;
+        }
+        // Landed: the languages it added that the user removed meanwhile go again, as after an
+        // answer.
+        if (const QStringList removed = std::exchange(m_removeAfterSettle, {});
+            !removed.isEmpty() && write->stillSelected()) {
+            QCoro::Task<Removal> removing = removeLanguagesRemovedMeanwhile(removed, config, *write);
+            const Removal removal = co_await std::move(removing);
+            if (!write->ownerAlive() || !write->stillSelected()) co_return;
+            if (!removal.error.isEmpty()) m_status.setError(removal.error, std::nullopt);
+            if (!removal.note.isEmpty()) m_status.setToast(m_status.toastMessage() + QLatin1Char(' ') + removal.note);
+        }
         co_return;
     }
     const bool notSent = *result != PlayStoreCommitResult::sentForReview;
@@ -286,46 +341,80 @@ PlayStoreReleasePublishing::removeLanguagesRemovedMeanwhile(QStringList language
                       QString()};
 }
 
-void PlayStoreReleasePublishing::storeSaveJournal(const std::optional<PlayStoreSaveJournal> &journal) {
-    Defaults &defaults = m_listing.defaults();
-    if (journal) defaults.setValue(PlayStoreSaveJournal::settingsKey, journal->toJson());
-    else defaults.remove(PlayStoreSaveJournal::settingsKey);
+bool PlayStoreReleasePublishing::keepSaveJournal(const QString &package,
+                                                 const std::optional<PlayStoreSaveJournal> &journal) {
+    return m_journals.keep(package, journal ? std::optional(journal->toApplyJournal()) : std::nullopt);
+}
+
+QCoro::Task<void> PlayStoreReleasePublishing::takeInJournal(QString package) {
+    const ResultGuard alive(this);
+    auto reading = m_journals.readOffThread(package);
+    const Outcome<StoreEditing::ApplyJournalFiles::OnDisk> onDisk = co_await reading;
+    if (!alive.ownerAlive() || m_journals.known(package)) co_return;
+    const StoreEditing::ApplyJournalFiles::AtStart atStart = m_journals.atStart(package, onDisk.value(), std::nullopt);
+    if (atStart.journal)
+        if (std::optional<PlayStoreSaveJournal> saving = PlayStoreSaveJournal::fromApplyJournal(*atStart.journal)) {
+            // A journal whose file could not be read names no app: it is the file's.
+            saving->package = package;
+            m_cutShort.insert(package, *saving);
+        }
+    if (atStart.damaged)
+        m_status.setError(StoreEditing::ApplyJournalFiles::damagedText(*atStart.damaged), std::nullopt);
+    settleCutShortSave();
+}
+
+PlayStoreReleaseListing::Landing PlayStoreReleasePublishing::settling(const PlayStoreSnapshot &snapshot) {
+    const auto saving = m_cutShort.constFind(snapshot.packageName);
+    if (!m_landUnanswered || saving == m_cutShort.constEnd()) return {};
+    const PlayStoreSaveJournal journal = *saving;
+    const PlayStoreReleaseListing::Landing land = std::exchange(m_landUnanswered, {});
+    const auto removed = std::exchange(m_removedUnanswered, {});
+    return [this, journal, land, removed](const PlayStoreDraft &now, const PlayStoreSnapshot &after) {
+        const PlayStoreSaveJournal::Outcome outcome = journal.settle(after);
+        m_unansweredOutcome = outcome;
+        if (outcome != PlayStoreSaveJournal::Outcome::landed) return now;
+        if (removed) m_removeAfterSettle = removed(now);
+        return land(now, after);
+    };
 }
 
 void PlayStoreReleasePublishing::settleCutShortSave() {
     const std::optional<PlayStoreSnapshot> &after = m_listing.snapshot();
-    if (!m_cutShort || !after || after->packageName != m_cutShort->package) return;
-    const PlayStoreSaveJournal saving = *std::exchange(m_cutShort, std::nullopt);
+    if (!after) return;
+    const QString package = after->packageName;
+    if (!m_journals.known(package)) {
+        takeInJournal(package);
+        return;
+    }
+    // A save of this run keeps its own journal until it ends.
+    if (!m_cutShort.contains(package) || m_saving == package) return;
+    const PlayStoreSaveJournal saving = m_cutShort.take(package);
     const PlayStoreSaveJournal::Outcome outcome = saving.settle(*after);
     m_history.recordHistoryFor(saving.package, PlayStoreHistoryEntry::Kind::applied,
                                PlayStoreReleaseTexts::tr("끝나기 전에 멈춘 Google Play 저장"), QString(),
                                PlayStoreSaveJournal::historyFacts(outcome, saving.texts, saving.images));
-    // Only this journal goes: a save begun since keeps its own.
-    if (PlayStoreSaveJournal::fromJson(m_listing.defaults().value(PlayStoreSaveJournal::settingsKey)) == saving)
-        storeSaveJournal(std::nullopt);
-    // A commit of this run that went without its answer: what the listing shows of it is the
-    // draft's base from now on, and the window says what the read found.
-    if (const PlayStoreReleaseListing::Landing land = std::exchange(m_landUnanswered, {})) {
+    keepSaveJournal(package, std::nullopt);
+    // A commit of this run that went without its answer: the read carried what it found into the
+    // draft before rebasing it (settling), and the window says what that was.
+    if (const std::optional<PlayStoreSaveJournal::Outcome> found = std::exchange(m_unansweredOutcome, std::nullopt)) {
         using Outcome = PlayStoreSaveJournal::Outcome;
         QStringList uploaded = std::exchange(m_unansweredUploads, {});
-        if (outcome == Outcome::landed && m_drafts.draft()) {
-            m_drafts.setDraft(land(*m_drafts.draft(), *after));
+        if (*found == Outcome::landed) {
             // On Google Play now: a file the draft still lists (its image not known yet) stays.
-            const QStringList kept = m_drafts.draft()->stagedPaths();
+            const QStringList kept = m_drafts.draft() ? m_drafts.draft()->stagedPaths() : QStringList();
             uploaded.removeIf([&](const QString &path) { return kept.contains(path); });
             m_images.staging().discard(uploaded);
-        }
-        if (outcome == Outcome::landed)
             m_status.setToast(PlayStoreReleaseTexts::tr(
                 "Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다."));
-        else if (outcome == Outcome::notLanded)
+        } else if (*found == Outcome::notLanded) {
             m_status.setWriteError(PlayStoreReleaseTexts::tr(
                 "Google Play 의 답이 오지 않았고, 다시 읽은 목록에 이번 저장은 반영되지 않았습니다. 고친 내용은 "
                 "그대로 있으니 다시 저장하세요."));
-        else
+        } else {
             m_status.setWriteError(PlayStoreReleaseTexts::tr(
                 "Google Play 의 답이 오지 않았고, 다시 읽은 목록으로도 이번 저장이 반영되었는지 알 수 없습니다. 다시 "
                 "저장하기 전에 Play Console 에서 확인하세요."));
+        }
     }
     // An edit whose commit never landed is left as every failed save leaves it: uncommitted on
     // Google Play until it expires. The next save opens an edit of its own.

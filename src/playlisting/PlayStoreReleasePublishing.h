@@ -4,13 +4,16 @@
 #include "play/PlayStoreSaveJournal.h"
 #include "play/PlayStoreTrackChoice.h"
 #include "playlisting/PlayStoreReleaseListing.h"
+#include "storeediting/ApplyJournalFiles.h"
 
 #include <QCoro/QCoroTask>
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class PlayStoreReleaseDrafts;
@@ -53,6 +56,11 @@ public:
     std::optional<QString> closedTrackNameProblem(const QString &name) const;
     QCoro::Task<bool> createClosedTrack(QString name);
 
+    // What a listing read of snapshot's app does to the draft before its rebase when the window has
+    // no landing of its own for it: a commit of this run whose answer never came, settled from the
+    // listing just read, lands as an answer would have landed it. None when there is none.
+    PlayStoreReleaseListing::Landing settling(const PlayStoreSnapshot &snapshot);
+
 signals:
     void changed();
 
@@ -67,11 +75,14 @@ private:
     QCoro::Task<Removal> removeLanguagesRemovedMeanwhile(QStringList languages, PlayPublishConfig config,
                                                          const PlayStoreReleaseListing::Write &write);
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
-    // The save's journal in the settings, written at once: a kill right after leaves it there.
-    void storeSaveJournal(const std::optional<PlayStoreSaveJournal> &journal);
+    // The package's save journal in its file, written at once: a kill right after leaves it there;
+    // none once the save ended. False when it could not be written.
+    bool keepSaveJournal(const QString &package, const std::optional<PlayStoreSaveJournal> &journal);
     // A save a quit or a kill cut short, or whose commit went without an answer, once its app's
-    // listing was read: one history line of what reached Google Play.
+    // listing was read: one history line of what reached Google Play. The app's journal file is
+    // read first, off the GUI thread, the first time its listing is read in this run.
     void settleCutShortSave();
+    QCoro::Task<void> takeInJournal(QString package);
 
     PlayStoreReleaseStatus &m_status;
     PlayStoreReleaseListing &m_listing;
@@ -81,13 +92,23 @@ private:
     const PlayStoreReleaseReviews &m_reviews;
     std::optional<PlayStoreUploadProgress> m_uploadProgress;
     QString m_reviewNotice;
-    // The journal of a save that did not end in this run, or whose commit's answer never came
-    // (a time-out, a dropped connection), until its app's listing is read.
-    std::optional<PlayStoreSaveJournal> m_cutShort;
+    // The save journals, one file per app in the Google Play data folder.
+    StoreEditing::ApplyJournalFiles m_journals;
+    // By app: the journal of a save that did not end in this run, or whose commit's answer never
+    // came (a time-out, a dropped connection), until its app's listing is read.
+    QHash<QString, PlayStoreSaveJournal> m_cutShort;
+    // The app a save of this run writes to: its journal is that save's own.
+    std::optional<QString> m_saving;
     // For such a commit of this run, while its app's draft is shown: what the save did to the
     // draft, by the after-write rule, once the listing shows it landed, so that nothing of it
     // goes again with the next save.
     PlayStoreReleaseListing::Landing m_landUnanswered;
+    // What the read that settled it found, for the window to say.
+    std::optional<PlayStoreSaveJournal::Outcome> m_unansweredOutcome;
+    // The languages such a save added that the user removed meanwhile, given the draft then; and
+    // those the read found on Google Play, which go again.
+    std::function<QStringList(const PlayStoreDraft &)> m_removedUnanswered;
+    QStringList m_removeAfterSettle;
     // Its uploads' staged files, which go once the draft no longer lists them.
     QStringList m_unansweredUploads;
 };

@@ -87,6 +87,18 @@ bool StoreConnect::isCancellation(const std::exception_ptr &error) {
     }
 }
 
+bool StoreConnect::answerLost(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const StoreApplyError &e) {
+        return e.underlying() && answerLost(e.underlying());
+    } catch (const std::exception &e) {
+        return WebRequest::answerLost(e);
+    } catch (...) {
+        return false;
+    }
+}
+
 namespace StoreConnect {
 
 QUrl makeURL(const Connection &connection, const QString &path, QList<std::pair<QString, QString>> query) {

@@ -84,6 +84,10 @@ using AppleConnectClient::Connection;
 // The user's cancel (or a switch that made the work pointless): read steps that may fail quietly
 // must never swallow it.
 bool isCancellation(const std::exception_ptr &error);
+// A write request whose answer never came although it may have reached App Store Connect (the
+// connection dropped, a time-out), also when an apply wraps it (StoreApplyError): what it asked
+// may have been done, which only a read can tell.
+bool answerLost(const std::exception_ptr &error);
 
 // Base URL and path with the query items sorted by name.
 QUrl makeURL(const Connection &connection, const QString &path, QList<std::pair<QString, QString>> query = {});

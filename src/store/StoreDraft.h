@@ -94,11 +94,6 @@ struct StoreDraft {
     rebaseShotEdits(const std::optional<QMap<QString, StoreShotEdit>> &edits, const StoreSnapshot &snapshot,
                     const QMap<QString, QString> &recognised = {});
     QList<StoreUploadCheck> uploadChecks(const StoreSnapshot &snapshot) const;
-    // The draft with the requests its journal left under way settled against the listing: a
-    // text, a language or the notes App Store Connect holds as sent become the draft's base, and
-    // a reservation still waiting for its file becomes a stray (the journal itself stays; rebase
-    // the result). told: what landed and what may have.
-    StoreDraft settledApply(const StoreSnapshot &snapshot, StoreCutShortApply &told) const;
 
     QJsonObject toJson() const;
     // None when a required key is missing or a value has the wrong form.

@@ -27,7 +27,6 @@ QMap<QString, StoreDraft> StoreDraftStore::load() {
         // A draft is kept under its own version's name: a hashed name says which only through it.
         if (draft && !draft->versionID.isEmpty() && fileName(draft->versionID) == file.name &&
             (!file.key || *file.key == draft->versionID)) {
-            draft->applying = m_journals.atStart(draft->versionID, draft->applying);
             drafts.insert(draft->versionID, *draft);
         } else {
             m_files.unreadable(file.name);

@@ -17,7 +17,8 @@ class Defaults;
 // full disk) is kept and written with the next save. Drafts an older program kept in the settings
 // are moved into the folder on the first load, and leave the settings only once every file is
 // written. A draft's apply journal is written at once to a file of its own (ApplyJournalFiles), so
-// each request an apply names is on disk before it goes.
+// each request an apply names is on disk before it goes; a version's journal file is read when the
+// version's listing is first carried in, off the GUI thread, not with the drafts.
 class StoreDraftStore : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +39,8 @@ public:
     void save(const StoreDraft &draft);
     // Whether the version's journal as last saved is on disk.
     bool journalOnDisk(const QString &versionID) const { return m_journals.onDisk(versionID); }
+    // The journals' own files, for the start that takes one in.
+    StoreEditing::ApplyJournalFiles &journals() { return m_journals; }
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and for quitting, never on a path the user waits on.
     bool flush();

@@ -3,6 +3,7 @@
 #include "store/StoreReleaseDrafts.h"
 
 #include "base/DovenrikError.h"
+#include "base/TextRules.h"
 
 #include "platform/Defaults.h"
 #include "platform/OffThreadTask.h"
@@ -20,7 +21,7 @@
 StoreReleaseDrafts::StoreReleaseDrafts(Defaults &defaults, const StoreReleaseEnvironment &env,
                                        const StoreReleaseListing &listing, StoreReleaseHistory &history,
                                        StoreReleaseStatus &status, QObject *parent)
-    : QObject(parent), m_env(env), m_listing(listing), m_history(history) {
+    : QObject(parent), m_env(env), m_listing(listing), m_history(history), m_status(status) {
     const QString folder =
         env.draftFolder.isEmpty() ? defaults.dataFolder(QStringLiteral("StoreDrafts")) : env.draftFolder;
     m_store = std::make_unique<StoreDraftStore>(defaults, StoreReleaseSettings::drafts, folder);
@@ -60,9 +61,13 @@ const QList<QByteArray> &StoreReleaseDrafts::unreadableDrafts() const {
 }
 
 void StoreReleaseDrafts::saveDraft(const StoreDraft &draft) {
-    m_drafts.insert(draft.versionID, draft);
+    StoreDraft saved = draft;
+    // What the user set while the version's apply runs goes in its journal, with the draft.
+    if (saved.applying && m_applying.contains(saved.versionID))
+        saved.applying->noteMeanwhile(saved.marks, m_beganMarks.value(saved.versionID));
+    m_drafts.insert(saved.versionID, saved);
     // Only this version's file is written, off the GUI thread.
-    m_store->save(draft);
+    m_store->save(saved);
     emit draftsChanged();
 }
 
@@ -165,12 +170,17 @@ std::optional<StoreSync::Plan> StoreReleaseDrafts::plan() const {
 
 // ---- The apply journal --------------------------------------------------------------------------
 
-void StoreReleaseDrafts::beginJournal(const QString &versionID) {
+void StoreReleaseDrafts::beginJournal(const QString &versionID, const StoreSync::Plan &plan, const StoreDraft &began) {
     // The journal stands in the version's stored draft until the apply ends: read at a later
-    // start, it tells an apply a quit or a kill cut short.
+    // start, it tells an apply a quit or a kill cut short, and what it sent.
+    m_store->journals().takeIn(versionID);
     m_applying.insert(versionID);
-    changeDraftOf(versionID,
-                  [&](StoreDraft &draft) { draft.applying = StoreEditing::ApplyJournal{m_env.now(), {}, {}, {}}; });
+    m_lost.remove(versionID);
+    m_beganMarks.insert(versionID, began.marks);
+    changeDraftOf(versionID, [&](StoreDraft &draft) {
+        draft.applying = StoreEditing::ApplyJournal{m_env.now(), {}, {}, {}};
+        draft.applying->sends = StoreSync::sentRecord(plan, began);
+    });
 }
 
 void StoreReleaseDrafts::sending(const QString &versionID, const QString &step) {
@@ -198,44 +208,101 @@ void StoreReleaseDrafts::noteLanded(const QString &versionID, const StoredText &
 
 void StoreReleaseDrafts::endJournal(const QString &versionID) {
     m_applying.remove(versionID);
+    m_beganMarks.remove(versionID);
     changeDraftOf(versionID, [](StoreDraft &draft) { draft.applying.reset(); });
+}
+
+void StoreReleaseDrafts::loseJournal(const QString &versionID) {
+    // From here on the journal is one no apply of this run keeps, as after a kill: the next read
+    // of the version settles it against what App Store Connect holds.
+    m_applying.remove(versionID);
+    m_beganMarks.remove(versionID);
+    m_lost.insert(versionID);
+    changeDraftOf(versionID, [&](StoreDraft &draft) {
+        if (draft.applying) draft.applying = draft.applying->resumed();
+    });
+}
+
+bool StoreReleaseDrafts::unsettled(const QString &versionID) const {
+    const auto draft = m_drafts.constFind(versionID);
+    return draft != m_drafts.constEnd() && draft->applying && !m_applying.contains(versionID);
+}
+
+QCoro::Task<bool> StoreReleaseDrafts::takeInJournal(QString versionID) {
+    const ResultGuard alive(this);
+    auto reading = m_store->journals().readOffThread(versionID);
+    const Outcome<StoreEditing::ApplyJournalFiles::OnDisk> onDisk = co_await reading;
+    if (!alive.ownerAlive()) co_return false;
+    if (m_store->journals().known(versionID) || !m_drafts.contains(versionID)) co_return true;
+    StoreDraft draft = m_drafts.value(versionID);
+    const StoreEditing::ApplyJournalFiles::AtStart atStart =
+        m_store->journals().atStart(versionID, onDisk.value(), draft.applying);
+    if (atStart.damaged) m_status.setErrorText(StoreEditing::ApplyJournalFiles::damagedText(*atStart.damaged));
+    if (draft.applying == atStart.journal) co_return true;
+    draft.applying = atStart.journal;
+    saveDraft(draft);
+    co_return true;
 }
 
 // ---- A snapshot read ----------------------------------------------------------------------------
 
 QCoro::Task<bool> StoreReleaseDrafts::carry(StoreSnapshot loaded, std::optional<StoreVersionState> before,
                                             ResultGuard read) {
-    if (!m_drafts.contains(loaded.version.id)) {
+    const QString versionID = loaded.version.id;
+    if (!m_drafts.contains(versionID)) {
         importDraft(loaded);
     } else {
+        // The version's journal file, the first time its listing is read in this run.
+        if (!m_store->journals().known(versionID)) {
+            QCoro::Task<bool> takingIn = takeInJournal(versionID);
+            if (!co_await std::move(takingIn)) co_return false;
+            if (!read.stillCurrent() || !m_drafts.contains(versionID)) co_return false;
+        }
         // Staged files the version's sets may hold already, from an apply cut short before the
         // draft learnt what its uploads became, are told by their checksums, off this thread.
         QMap<QString, QString> recognised;
-        if (const QList<StoreUploadCheck> checks = m_drafts.value(loaded.version.id).uploadChecks(loaded);
-            !checks.isEmpty()) {
+        if (const QList<StoreUploadCheck> checks = m_drafts.value(versionID).uploadChecks(loaded); !checks.isEmpty()) {
             QCoro::Task<QMap<QString, QString>> recognising = recogniseUploads(checks);
             recognised = co_await std::move(recognising);
             if (!read.ownerAlive()) co_return false;
-            if (!read.stillCurrent() || !m_drafts.contains(loaded.version.id)) co_return false;
+            if (!read.stillCurrent() || !m_drafts.contains(versionID)) co_return false;
         }
-        const StoreDraft was = m_drafts.value(loaded.version.id);
-        // A journal no apply of this run keeps is one a quit or a kill cut short: what it left
-        // under way is settled against the listing just read (a text the store holds as sent is
-        // the base from now on, a reservation without its file goes), and the history gets the
-        // line that apply never wrote, with what it sent.
-        const bool ownApply = m_applying.contains(loaded.version.id);
+        const StoreDraft was = m_drafts.value(versionID);
+        // A journal no apply of this run keeps is one whose answers never came (a quit, a kill,
+        // a dropped connection): what it sent is settled against the listing just read (what the
+        // store holds as sent is the base from now on, with what the user did meanwhile replayed
+        // onto it, and a reservation without its file goes), and the history gets the line that
+        // apply never wrote, with what it sent.
+        const bool ownApply = m_applying.contains(versionID);
         const bool cutShort = was.applying && !ownApply;
-        StoreCutShortApply told;
-        StoreDraft next = (cutShort ? was.settledApply(loaded, told) : was).rebased(loaded, recognised);
+        StoreSync::Settled settled = cutShort ? StoreSync::settleApply(was, loaded) : StoreSync::Settled{was, {}, {}};
+        // Languages deleted from App Store Connect now are not the draft's, whatever the read says.
+        StoreSnapshot after = loaded;
+        QStringList kept;
+        if (!settled.removedLanguages.isEmpty()) {
+            QCoro::Task<std::pair<bool, QStringList>> deleting =
+                deleteRemovedLanguages(versionID, settled.removedLanguages, loaded);
+            const std::pair<bool, QStringList> deleted = co_await std::move(deleting);
+            if (!deleted.first) co_return false;
+            kept = deleted.second;
+            after.localizations.removeIf([&](const StoreLocale &l) {
+                return settled.removedLanguages.contains(l.locale) && !kept.contains(l.locale);
+            });
+        }
+        StoreDraft next = settled.draft.rebased(after, recognised);
+        StoredText told;
         if (cutShort || (!recognised.isEmpty() && !ownApply)) {
-            recordCutShortApply(was, told, recognised, loaded);
+            told = recordCutShortApply(was, settled.told, recognised, loaded);
             next.applying.reset();
         }
         if (!recognised.isEmpty()) emit filesReleased(recognised.keys());
         saveDraft(next);
+        if (cutShort) tellSettled(versionID, settled, kept, told, next);
+        if (!settled.removedLanguages.isEmpty() && kept.size() < settled.removedLanguages.size())
+            emit listingOutdated();
         // No reservation is deleted under an apply of this run: its uploads may be the ones.
         if (next.strayReservations && !ownApply) {
-            QCoro::Task<bool> deleting = deleteStrayReservations(loaded.version.id);
+            QCoro::Task<bool> deleting = deleteStrayReservations(versionID);
             if (!co_await std::move(deleting)) co_return false;
             if (!read.stillCurrent()) co_return false;
         }
@@ -250,6 +317,66 @@ QCoro::Task<bool> StoreReleaseDrafts::carry(StoreSnapshot loaded, std::optional<
     if (before && !(*before == loaded.version.state))
         m_history.recordStateChange(*before, loaded.version.state, loaded);
     co_return true;
+}
+
+void StoreReleaseDrafts::tellSettled(const QString &versionID, const StoreSync::Settled &settled,
+                                     const QStringList &kept, const StoredText &told, const StoreDraft &next) {
+    QStringList deleted = settled.removedLanguages;
+    deleted.removeIf([&](const QString &locale) { return kept.contains(locale); });
+    QStringList notes;
+    if (!deleted.isEmpty())
+        notes << StoreReleaseTexts::tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.")
+                     .arg(TextRules::withParticle(TextRules::listInSentence(deleted), TextRules::Particle::topic));
+    QString problem;
+    if (!kept.isEmpty())
+        problem =
+            StoreReleaseTexts::tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App "
+                                  "Store Connect 에서 지우세요.")
+                .arg(TextRules::withParticle(TextRules::listInSentence(kept), TextRules::Particle::object));
+    // An apply of this run that lost an answer: the window says what the read found, in the
+    // history's words.
+    if (m_lost.remove(versionID)) {
+        const QString found =
+            StoreReleaseTexts::tr("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1").arg(told.text());
+        const std::optional<StoreSync::Plan> left =
+            m_listing.snapshot() ? std::optional(StoreSync::makePlan(next, *m_listing.snapshot())) : std::nullopt;
+        if (settled.told.unsure.isEmpty() && (!left || !left->hasPendingItems()))
+            notes.prepend(found);
+        else
+            problem = problem.isEmpty() ? found : found + QLatin1Char('\n') + problem;
+    }
+    if (!problem.isEmpty()) m_status.setErrorText(problem);
+    if (!notes.isEmpty()) m_status.setToast(notes.join(QLatin1Char(' ')));
+}
+
+QCoro::Task<std::pair<bool, QStringList>>
+StoreReleaseDrafts::deleteRemovedLanguages(QString versionID, QStringList locales, StoreSnapshot snapshot) {
+    const std::optional<AppleConnectCredentials> key = m_listing.selectedKeySet();
+    const ResultGuard alive(this);
+    QStringList kept;
+    for (const QString &locale : locales) {
+        const StoreLocale *created = snapshot.localization(locale);
+        if (!created || !key) {
+            if (created) kept << locale;
+            continue;
+        }
+        // Only the version's localization: whether the apply made the app info's too, or found
+        // it made for another version, no answer said.
+        const StoreApplyOutcome::Created versionOnly{created->id, std::nullopt};
+        try {
+            // Named: g++ 12 destroys a temporary inside a co_await expression twice.
+            QCoro::Task<void> deleting = m_env.api.deleteCreatedLanguage(versionOnly, *key);
+            co_await std::move(deleting);
+        } catch (const AppleConnectClient::ClientError &e) {
+            // Gone already: deleted on App Store Connect meanwhile.
+            if (e.kind() != AppleConnectClient::ClientError::Kind::http || e.status() != 404) kept << locale;
+        } catch (...) {
+            kept << locale;
+        }
+        if (!alive.ownerAlive()) co_return {false, kept};
+    }
+    if (!m_drafts.contains(versionID)) co_return {false, kept};
+    co_return {true, kept};
 }
 
 void StoreReleaseDrafts::importDraft(const StoreSnapshot &snapshot) {
@@ -323,8 +450,9 @@ QCoro::Task<bool> StoreReleaseDrafts::deleteStrayReservations(QString versionID)
     co_return true;
 }
 
-void StoreReleaseDrafts::recordCutShortApply(const StoreDraft &before, const StoreCutShortApply &told,
-                                             const QMap<QString, QString> &recognised, const StoreSnapshot &snapshot) {
+StoredText StoreReleaseDrafts::recordCutShortApply(const StoreDraft &before, const StoreCutShortApply &told,
+                                                   const QMap<QString, QString> &recognised,
+                                                   const StoreSnapshot &snapshot) {
     // Kept as what it says: the history words it in the language it is read in.
     const char *context = "StoreReleaseController";
     QList<StoredText> lines = told.landed;
@@ -364,4 +492,5 @@ void StoreReleaseDrafts::recordCutShortApply(const StoreDraft &before, const Sto
         detail,
         QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
                                {QStringLiteral("cutShort"), QStringLiteral("1")}});
+    return detail;
 }

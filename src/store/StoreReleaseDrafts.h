@@ -5,6 +5,7 @@
 #include "store/StoreSync.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class Defaults;
 class StoreDraftStore;
@@ -66,8 +68,9 @@ public:
     std::optional<StoreSync::FieldIssue> fieldIssue(const QString &locale, StoreField field) const;
     std::optional<StoreSync::Plan> plan() const;
 
-    // The journal of an apply of this run, in the stored draft of its version until it ends.
-    void beginJournal(const QString &versionID);
+    // The journal of an apply of this run, in the stored draft of its version until it ends: what
+    // it sends (plan, from the draft began) and, as the user edits meanwhile, which entries were set.
+    void beginJournal(const QString &versionID, const StoreSync::Plan &plan, const StoreDraft &began);
     // Before a request goes, by its StoreApplyStep name.
     void sending(const QString &versionID, const QString &step);
     // The answers of steps were read; line (when not empty) names what landed, as the history does.
@@ -75,6 +78,12 @@ public:
     // What landed, as the history names it.
     void noteLanded(const QString &versionID, const StoredText &line);
     void endJournal(const QString &versionID);
+    // The apply ended without the answer of a request it sent (a dropped connection, a time-out):
+    // its journal stays, to be settled by the next read of the version's listing, which says what
+    // it found.
+    void loseJournal(const QString &versionID);
+    // The version's draft holds a journal no apply of this run keeps: a read still has to settle it.
+    bool unsettled(const QString &versionID) const;
 
     // A snapshot just read: its version's draft imported or rebased onto it, the staged files App
     // Store Connect holds already recognised by their checksums, and the language kept when the
@@ -84,6 +93,8 @@ public:
 
 signals:
     void draftsChanged();
+    // What the listing shows is older than App Store Connect: a settled apply deleted from it.
+    void listingOutdated();
     // Staged files no draft holds any more.
     void filesReleased(const QStringList &paths);
 
@@ -92,9 +103,20 @@ private:
     // The staged files of checks App Store Connect holds already: path → screenshot.
     QCoro::Task<QMap<QString, QString>> recogniseUploads(QList<StoreUploadCheck> checks);
     // The history line of an apply a quit or a kill cut short: what landed (told, settled against
-    // the listing from its journal in before), the uploads recognised since, and what may have.
-    void recordCutShortApply(const StoreDraft &before, const StoreCutShortApply &told,
-                             const QMap<QString, QString> &recognised, const StoreSnapshot &snapshot);
+    // the listing from its journal in before), the uploads recognised since, and what may have. The
+    // line's detail is returned, for a window that tells the same.
+    StoredText recordCutShortApply(const StoreDraft &before, const StoreCutShortApply &told,
+                                   const QMap<QString, QString> &recognised, const StoreSnapshot &snapshot);
+    // What a window of this run is told of a settled apply: the languages deleted or left, and for
+    // an apply of this run that lost an answer, what the read found (told, the history's detail).
+    void tellSettled(const QString &versionID, const StoreSync::Settled &settled, const QStringList &kept,
+                     const StoredText &told, const StoreDraft &next);
+    // Takes the version's journal file in, read off this thread; false when the drafts went meanwhile.
+    QCoro::Task<bool> takeInJournal(QString versionID);
+    // Deletes from App Store Connect the languages a settled apply created that the user removed
+    // meanwhile; answers those it could not delete. False as the first when the drafts went.
+    QCoro::Task<std::pair<bool, QStringList>> deleteRemovedLanguages(QString versionID, QStringList locales,
+                                                                     StoreSnapshot snapshot);
     // Deletes the reservations the version's draft names as strays; those App Store Connect
     // would not delete stay for the next read. False when the drafts went meanwhile.
     QCoro::Task<bool> deleteStrayReservations(QString versionID);
@@ -102,9 +124,14 @@ private:
     const StoreReleaseEnvironment &m_env;
     const StoreReleaseListing &m_listing;
     StoreReleaseHistory &m_history;
+    StoreReleaseStatus &m_status;
     std::unique_ptr<StoreDraftStore> m_store;
     QMap<QString, StoreDraft> m_drafts;
     std::optional<QString> m_selectedLocale;
     // The versions an apply of this run is writing to: their drafts' journals are its own.
     QSet<QString> m_applying;
+    // The marks of each such draft as its apply began: the entries set since go in its journal.
+    QHash<QString, StoreEditing::EditMarks> m_beganMarks;
+    // The versions whose apply of this run lost an answer: the read that settles it says so.
+    QSet<QString> m_lost;
 };

@@ -60,6 +60,18 @@ void StoreReleasePublishing::showWriteFailure(const Write &write, std::exception
 QCoro::Task<void> StoreReleasePublishing::apply() {
     const std::optional<AppleConnectCredentials> key = m_listing.selectedKeySet();
     if (!key || !m_listing.snapshot()) co_return;
+    // An apply whose answers never came is settled by a read of the listing first: the draft still
+    // holds what it sent, which would go again.
+    if (m_drafts.unsettled(m_listing.snapshot()->version.id)) {
+        const ResultGuard alive(this);
+        co_await m_listing.reload(true);
+        if (!alive.ownerAlive() || !m_listing.snapshot()) co_return;
+        if (m_drafts.unsettled(m_listing.snapshot()->version.id)) {
+            m_status.setErrorText(StoreReleaseTexts::tr("지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 "
+                                                        "없습니다. 목록을 다시 읽은 뒤 적용하세요."));
+            co_return;
+        }
+    }
     std::optional<StoreSync::Plan> pending = m_drafts.plan();
     if (!pending || !pending->problems.isEmpty() || !pending->hasPendingItems()) co_return;
     const std::optional<Write> write = m_listing.session().beginWrite(StoreReleaseTexts::tr("적용하는 중…"));
@@ -95,7 +107,7 @@ QCoro::Task<void> StoreReleasePublishing::apply() {
             if (const StoreShotItem::Local *file = upload.localFile()) uploads << file->path;
     const std::shared_ptr<void> staged = m_shots.staging().holdForWrite(uploads);
     const QString versionID = m_listing.snapshot()->version.id;
-    m_drafts.beginJournal(versionID);
+    m_drafts.beginJournal(versionID, *pending, *began);
     std::exception_ptr failure;
     try {
         co_await applyPlan(*pending, *m_listing.snapshot(), *began, *key, *write);
@@ -103,12 +115,25 @@ QCoro::Task<void> StoreReleasePublishing::apply() {
         failure = std::current_exception();
     }
     if (!write->ownerAlive()) co_return;
-    m_drafts.endJournal(versionID);
+    // A request whose answer never came may have landed: the apply ends as a kill would have
+    // ended it, and the read that follows settles it from what App Store Connect holds and says
+    // so. Any other failure was App Store Connect's answer.
+    const bool lost = failure && StoreConnect::answerLost(failure);
+    if (lost)
+        m_drafts.loseJournal(versionID);
+    else
+        m_drafts.endJournal(versionID);
     if (!failure || !write->stillSelected()) co_return;
     const QString message = StoreReleaseStatus::applyErrorText(failure);
     co_await m_listing.reload(true);
+    if (!write->ownerAlive() || !write->stillSelected()) co_return;
     // Set after the reload, which empties the error line.
-    if (write->stillSelected()) m_status.setErrorText(message);
+    if (!lost)
+        m_status.setErrorText(message);
+    else if (m_drafts.unsettled(versionID))
+        m_status.setErrorText(
+            StoreReleaseTexts::tr("App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, "
+                                  "반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다."));
 }
 
 QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, StoreDraft began,

@@ -4,6 +4,7 @@
 #include "store/StoreListing.h"
 #include "storeediting/SlotLanding.h"
 
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -78,6 +79,23 @@ StoreDraft afterWrite(const StoreDraft &began, const Plan &sent, const Landed &l
 // The languages the plan created that the user removed while it ran: the version does not keep
 // them, so the caller deletes them from App Store Connect.
 QStringList removedWhileCreated(const StoreDraft &began, const Plan &sent, const Landed &landed, const StoreDraft &now);
+
+// What an apply sends, as its journal keeps it (ApplyJournal::sends): the plan, with the store
+// screenshots each set's edit was made against in the draft it began from.
+QJsonObject sentRecord(const Plan &plan, const StoreDraft &began);
+
+// An apply some of whose answers never came (a kill, a quit, a dropped connection), settled
+// against a listing read since: what the journal names as sent is looked for there, and what
+// landed is carried into the draft by the after-write rule, as an answer would have carried it,
+// with the edits the user made meanwhile (the journal's marks) replayed onto it.
+struct Settled {
+    // The draft, its journal still in it (rebase the result).
+    StoreDraft draft;
+    StoreCutShortApply told;
+    // Languages the apply created that the user removed while it ran: the caller deletes them.
+    QStringList removedLanguages;
+};
+Settled settleApply(const StoreDraft &now, const StoreSnapshot &listing);
 
 struct OverLimit {
     int length = 0;

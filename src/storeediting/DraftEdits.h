@@ -36,6 +36,14 @@ public:
     bool setSince(const EditMarks &began, const QString &key) const {
         return m_set.value(key) > std::max(began.m_set.value(key), m_landed.value(key));
     }
+    // Every key setSince(began, key) holds for, sorted: what a write's journal keeps of them.
+    QStringList keysSetSince(const EditMarks &began) const {
+        QStringList keys;
+        for (auto it = m_set.cbegin(); it != m_set.cend(); ++it)
+            if (setSince(began, it.key())) keys << it.key();
+        keys.sort();
+        return keys;
+    }
     // When the edits were made does not make two drafts that hold the same edits differ.
     friend bool operator==(const EditMarks &, const EditMarks &) { return true; }
 

@@ -13,6 +13,10 @@ const QDateTime historyReferenceDate = QDateTime(QDate(2001, 1, 1), QTime(0, 0),
 double referenceSeconds(const QDateTime &date) { return double(historyReferenceDate.msecsTo(date)) / 1000.0; }
 
 QDateTime dateFromReferenceSeconds(double seconds) {
+    // A stored number far from any date the program writes (or none at all) names no date: taken
+    // as one, it would overflow every conversion after it.
+    constexpr double farthest = 1e11; // about 3,000 years either way
+    if (!std::isfinite(seconds) || std::abs(seconds) > farthest) return {};
     return historyReferenceDate.addMSecs(static_cast<qint64>(std::llround(seconds * 1000.0)));
 }
 

@@ -38,11 +38,18 @@ public:
     // The same, telling whether every change went through.
     QCoro::Task<bool> applyChanges();
     // Once appID's lists were read (listsRead: its builds and groups both): a journal in its draft
-    // that no apply of this run keeps is one a quit or a kill cut short. The requests it left
-    // under way that the lists show landed leave the draft; its history line is written now, with
+    // that no apply of this run keeps is one whose answers never came (a quit, a kill, a dropped
+    // connection). What the journal says it sent is looked for in the lists (and in the testers
+    // of the groups whose testers it changed, read now), and what landed is carried into the draft
+    // by the after-write rule, with what the user did meanwhile replayed onto it: a value put back
+    // is sent back, a pending tester taken off is removed. Its history line is written now, with
     // the steps that landed and those that may have; and the journal leaves the draft. What the
     // lists cannot tell stays, and is read as done when App Store Connect answers that it has it.
-    void settleStaleJournal(const QString &appID, bool listsRead);
+    // The history line's detail, none when there was nothing to settle.
+    QCoro::Task<std::optional<StoredText>> settleJournal(QString appID, bool listsRead);
+    // The draft of appID as the user changed it: while its apply runs, its journal names what was
+    // set since the apply began.
+    void noteMeanwhile(const QString &appID, TFDraft &draft) const;
 
 private:
     // landed collects the entries of snapshot that reached App Store Connect.
@@ -50,17 +57,20 @@ private:
     QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID, TFDraft &landed,
                                  QList<TFTesterAddDraft> &takenOff);
     void takeOutAgain(const QString &appID, const QList<TFTesterAddDraft> &adds);
-    // Whether the lists shown hold what the draft's entry of a journal's key asks for; none when
-    // they cannot tell.
-    std::optional<bool> holdsNow(const QString &mark) const;
+    // Whether the lists shown hold what sent's entry of a journal's key asks for (false: what it
+    // was before); none when they cannot tell.
+    std::optional<bool> landedOn(const QString &mark, const TFDraft &sent) const;
     static StoredText stepName(const QString &mark);
     // An apply stopped by a switch of app or key: recorded for its app, and the user told which
     // steps ran and which did not.
     void reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed);
-    QCoro::Task<void> refreshAfterApply(QString appID, QSet<QString> groupIDs);
+    // Whether the builds and the groups were both read.
+    QCoro::Task<bool> refreshAfterApply(QString appID, QSet<QString> groupIDs);
 
     TestFlightController &m_owner;
     TestFlightAPI m_api;
     // The app an apply of this run writes to: the journal in its draft is that apply's own.
     std::optional<QString> m_applyingApp;
+    // The marks of that app's draft as its apply began.
+    StoreEditing::EditMarks m_beganMarks;
 };

@@ -11,6 +11,7 @@
 #include "base/TextRules.h"
 #include "store/StoreConnectAPI.h"
 #include "storeediting/ApplyJournalFiles.h"
+#include "testflight/TFDraftStore.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -43,38 +44,57 @@ template <typename Entry> QList<std::pair<QString, Entry>> entriesByKey(const QM
 
 TFChanges::TFChanges(TestFlightController &owner, TestFlightAPI api) : m_owner(owner), m_api(std::move(api)) {}
 
-std::optional<bool> TFChanges::holdsNow(const QString &mark) const {
-    const TFDraft &draft = m_owner.draft();
+std::optional<bool> TFChanges::landedOn(const QString &mark, const TFDraft &sent) const {
     const QString kind = mark.section(QLatin1Char('|'), 0, 0);
     const QString key = mark.section(QLatin1Char('|'), 1);
     const auto build = [&](const QString &id) { return m_owner.build(id); };
-    const auto group = [&](const QString &id) -> std::optional<TFGroup> {
-        for (const TFGroup &g : m_owner.groups())
-            if (g.id == id) return g;
+    const TFGroup *const noGroup = nullptr;
+    const auto group = [&](const QString &id) { return m_owner.group(id) ? m_owner.group(id) : noGroup; };
+    // A three-way answer for a value that was one thing and was sent as another.
+    const auto either = [](bool isSent, bool isBefore) -> std::optional<bool> {
+        if (isSent) return true;
+        if (isBefore) return false;
         return std::nullopt;
     };
-    if (kind == QLatin1String("whatsNew") && draft.whatsNew.contains(key)) {
-        const TFWhatsNewDraft entry = draft.whatsNew.value(key);
-        const std::optional<TFBuild> held = build(entry.buildID);
-        if (held) return held->whatsNewText(entry.locale) == entry.to;
-    } else if (kind == QLatin1String("autoNotify") && draft.autoNotify.contains(key)) {
-        const TFAutoNotifyDraft entry = draft.autoNotify.value(key);
-        if (const std::optional<TFBuild> held = build(entry.buildID)) return held->autoNotifyEnabled == entry.to;
-    } else if (kind == QLatin1String("groupBuild") && draft.groupBuilds.contains(key)) {
-        const TFGroupBuildDraft entry = draft.groupBuilds.value(key);
-        if (const std::optional<TFGroup> held = group(entry.groupID))
-            return held->buildIDs.contains(entry.buildID) == entry.add;
-    } else if (kind == QLatin1String("groupSettings") && draft.groupSettings.contains(key)) {
-        const TFGroupSettingsDraft entry = draft.groupSettings.value(key);
-        if (const std::optional<TFGroup> held = group(entry.groupID)) {
-            // Only the settings the entry changes: another one changed elsewhere is not its own.
-            TFGroupSettingsDraft onStore = entry;
-            onStore.from = TFGroupSettings::of(*held);
-            const QList<TFGroupSettingsDraft::Field> differing = onStore.changedFields();
-            const QList<TFGroupSettingsDraft::Field> changed = entry.changedFields();
-            return std::none_of(changed.begin(), changed.end(),
-                                [&](TFGroupSettingsDraft::Field f) { return differing.contains(f); });
+    if (kind == QLatin1String("whatsNew") && sent.whatsNew.contains(key)) {
+        const TFWhatsNewDraft entry = sent.whatsNew.value(key);
+        if (const std::optional<TFBuild> held = build(entry.buildID)) {
+            const QString text = held->whatsNewText(entry.locale);
+            return either(text == entry.to, text == entry.from);
         }
+    } else if (kind == QLatin1String("autoNotify") && sent.autoNotify.contains(key)) {
+        const TFAutoNotifyDraft entry = sent.autoNotify.value(key);
+        if (const std::optional<TFBuild> held = build(entry.buildID)) return held->autoNotifyEnabled == entry.to;
+    } else if (kind == QLatin1String("groupBuild") && sent.groupBuilds.contains(key)) {
+        const TFGroupBuildDraft entry = sent.groupBuilds.value(key);
+        if (const TFGroup *held = group(entry.groupID)) return held->buildIDs.contains(entry.buildID) == entry.add;
+    } else if (kind == QLatin1String("groupSettings") && sent.groupSettings.contains(key)) {
+        const TFGroupSettingsDraft entry = sent.groupSettings.value(key);
+        if (const TFGroup *held = group(entry.groupID)) {
+            // Only the settings the entry changes: another one changed elsewhere is not its own.
+            const QList<TFGroupSettingsDraft::Field> changed = entry.changedFields();
+            const auto differing = [&](const TFGroupSettings &from) {
+                TFGroupSettingsDraft onStore = entry;
+                onStore.from = from;
+                onStore.to = TFGroupSettings::of(*held);
+                const QList<TFGroupSettingsDraft::Field> fields = onStore.changedFields();
+                return std::any_of(changed.begin(), changed.end(),
+                                   [&](TFGroupSettingsDraft::Field f) { return fields.contains(f); });
+            };
+            return either(!differing(entry.to), !differing(entry.from));
+        }
+    } else if ((kind == QLatin1String("testerAdd") && sent.testerAdds.contains(key)) ||
+               (kind == QLatin1String("testerRemoval") && sent.testerRemovals.contains(key))) {
+        const bool adds = kind == QLatin1String("testerAdd");
+        const QString groupID = adds ? sent.testerAdds.value(key).groupID : sent.testerRemovals.value(key).groupID;
+        const QHash<QString, QList<TFTester>> &known = m_owner.testerDesk().testers();
+        if (!known.contains(groupID)) return std::nullopt;
+        const QList<TFTester> members = known.value(groupID);
+        const bool member = std::any_of(members.begin(), members.end(), [&](const TFTester &tester) {
+            return adds ? tester.email.compare(sent.testerAdds.value(key).email, Qt::CaseInsensitive) == 0
+                        : tester.id == sent.testerRemovals.value(key).testerID;
+        });
+        return adds == member;
     }
     return std::nullopt;
 }
@@ -92,18 +112,80 @@ StoredText TFChanges::stepName(const QString &mark) {
     return StoredText::translated("TestFlightController", name);
 }
 
-void TFChanges::settleStaleJournal(const QString &appID, bool listsRead) {
-    const TFDraft &draft = m_owner.draft();
-    if (!draft.applying || m_applyingApp == appID || m_owner.appID() != appID) return;
-    StoreEditing::ApplyJournal journal = *draft.applying;
-    // The requests a quit or a kill left without their answers: what the lists just read hold
-    // tells those that landed, which leave the draft as the apply would have taken them out.
-    QStringList landedMarks;
+void TFChanges::noteMeanwhile(const QString &appID, TFDraft &draft) const {
+    if (m_applyingApp == appID && draft.applying) draft.applying->noteMeanwhile(draft.marks, m_beganMarks);
+}
+
+QCoro::Task<std::optional<StoredText>> TFChanges::settleJournal(QString appID, bool listsRead) {
+    if (!m_owner.draft().applying || m_applyingApp == appID || m_owner.appID() != appID) co_return std::nullopt;
+    StoreEditing::ApplyJournal journal = *m_owner.draft().applying;
+    // What the apply sent, as its journal recorded it; an earlier program's journal recorded
+    // nothing: the draft stands in for it.
+    const std::optional<TFStoredDraft> recorded =
+        journal.sends.isEmpty() ? std::nullopt : TFStoredDraft::fromJson(journal.sends);
+    const TFDraft sent = recorded ? recorded->draft : m_owner.draft();
+    QStringList steps = journal.underWay;
+    // A journal whose file could not be read may have sent any of them.
+    if (journal.unread) {
+        const auto every = [&](const auto &entries, const char *kind) {
+            for (auto it = entries.begin(); it != entries.end(); ++it)
+                if (!steps.contains(TFDraft::entryMark(kind, it.key()))) steps << TFDraft::entryMark(kind, it.key());
+        };
+        every(sent.groupSettings, "groupSettings");
+        every(sent.groupBuilds, "groupBuild");
+        every(sent.testerRemovals, "testerRemoval");
+        every(sent.testerAdds, "testerAdd");
+        every(sent.autoNotify, "autoNotify");
+        every(sent.whatsNew, "whatsNew");
+        if (sent.reviewDetail) steps << TFDraft::entryMark("review", QString());
+    }
+    // The testers of the groups whose testers the requests changed tell whether they landed.
+    if (listsRead && m_owner.credentials()) {
+        const AppleConnectCredentials key = *m_owner.credentials();
+        const ResultGuard guard = m_owner.forConfiguration();
+        QStringList groups;
+        for (const QString &mark : steps) {
+            const QString kind = mark.section(QLatin1Char('|'), 0, 0);
+            const QString entryKey = mark.section(QLatin1Char('|'), 1);
+            const QString groupID = kind == QLatin1String("testerAdd") ? sent.testerAdds.value(entryKey).groupID
+                                    : kind == QLatin1String("testerRemoval")
+                                        ? sent.testerRemovals.value(entryKey).groupID
+                                        : QString();
+            if (!groupID.isEmpty() && !groups.contains(groupID)) groups << groupID;
+        }
+        for (const QString &groupID : groups) {
+            auto testersRead = attempt(m_api.fetchTesters(groupID, key));
+            const Attempt<QList<TFTester>> testers = co_await std::move(testersRead);
+            if (!guard.stillCurrent()) co_return std::nullopt;
+            if (testers.value) m_owner.testerDesk().adoptTesters(groupID, *testers.value);
+        }
+        if (!m_owner.draft().applying || m_applyingApp == appID) co_return std::nullopt;
+    }
+    // The requests whose answers never came: what the lists just read hold tells those that
+    // landed, which the after-write rule carries into the draft as their answers would have.
+    TFDraft landed;
     QList<StoredText> unsure;
-    for (const QString &mark : journal.underWay) {
-        const std::optional<bool> held = listsRead ? holdsNow(mark) : std::nullopt;
+    const auto take = [&](auto member, const QString &entryKey) {
+        const auto &entries = sent.*member;
+        if (entries.contains(entryKey)) (landed.*member).insert(entryKey, entries.value(entryKey));
+    };
+    for (const QString &mark : steps) {
+        const std::optional<bool> held = listsRead ? landedOn(mark, sent) : std::nullopt;
         if (held == true) {
-            landedMarks << mark;
+            const QString kind = mark.section(QLatin1Char('|'), 0, 0);
+            const QString entryKey = mark.section(QLatin1Char('|'), 1);
+            if (kind == QLatin1String("whatsNew"))
+                take(&TFDraft::whatsNew, entryKey);
+            else if (kind == QLatin1String("autoNotify"))
+                take(&TFDraft::autoNotify, entryKey);
+            else if (kind == QLatin1String("groupBuild"))
+                take(&TFDraft::groupBuilds, entryKey);
+            else if (kind == QLatin1String("groupSettings"))
+                take(&TFDraft::groupSettings, entryKey);
+            else if (kind == QLatin1String("testerAdd"))
+                take(&TFDraft::testerAdds, entryKey);
+            else if (kind == QLatin1String("testerRemoval"))
+                take(&TFDraft::testerRemovals, entryKey);
             journal.noteLanded(stepName(mark));
         } else if (!held && !unsure.contains(stepName(mark)) && !journal.landed.contains(stepName(mark))) {
             unsure << stepName(mark);
@@ -116,21 +198,24 @@ void TFChanges::settleStaleJournal(const QString &appID, bool listsRead) {
     if (!unsure.isEmpty())
         detail << StoredText::translated(context, QT_TRANSLATE_NOOP("TestFlightController", "보냈을 수 있는 것: %1"))
                       .arg(StoredText::joined(unsure, QStringLiteral(" · ")));
-    m_owner.record(appID, QStringLiteral("appliedInPart"), tr("TestFlight 변경 일부 적용"),
-                   detail.isEmpty() ? StoredText::translated(
-                                          context, QT_TRANSLATE_NOOP("TestFlightController", "끝나기 전에 멈춘 적용"))
-                                    : StoredText::joined(detail, QStringLiteral(" · ")));
-    m_owner.changeDraftOf(appID, [&](TFDraft &stale) {
-        stale.applying.reset();
-        for (const QString &mark : landedMarks) {
-            const QString kind = mark.section(QLatin1Char('|'), 0, 0);
-            const QString key = mark.section(QLatin1Char('|'), 1);
-            if (kind == QLatin1String("whatsNew")) stale.whatsNew.remove(key);
-            else if (kind == QLatin1String("autoNotify")) stale.autoNotify.remove(key);
-            else if (kind == QLatin1String("groupBuild")) stale.groupBuilds.remove(key);
-            else if (kind == QLatin1String("groupSettings")) stale.groupSettings.remove(key);
-        }
+    const StoredText line =
+        detail.isEmpty()
+            ? StoredText::translated(context, QT_TRANSLATE_NOOP("TestFlightController", "끝나기 전에 멈춘 적용"))
+            : StoredText::joined(detail, QStringLiteral(" · "));
+    m_owner.record(appID, QStringLiteral("appliedInPart"), tr("TestFlight 변경 일부 적용"), line);
+    // The marks the apply kept of what the user did meanwhile, whatever this run's marks say.
+    QList<TFTesterAddDraft> takenOff;
+    m_owner.changeDraftOf(appID, [&](TFDraft &now) {
+        now.marks = journal.meanwhileMarks();
+        for (auto it = landed.testerAdds.begin(); it != landed.testerAdds.end(); ++it)
+            if (!now.testerAdds.contains(it.key()) &&
+                now.marks.setSince(StoreEditing::EditMarks(), TFDraft::entryMark("testerAdd", it.key())))
+                takenOff << it.value();
+        now = TFDraft::afterWrite(sent, landed, std::move(now));
+        now.applying.reset();
     });
+    takeOutAgain(appID, takenOff);
+    co_return line;
 }
 
 QCoro::Task<void> TFChanges::apply() {
@@ -140,24 +225,44 @@ QCoro::Task<void> TFChanges::apply() {
 QCoro::Task<bool> TFChanges::applyChanges() {
     if (m_owner.draft().changeCount() == 0 || !draftProblems().isEmpty() || !m_owner.appID()) co_return false;
     const QString appID = *m_owner.appID();
+    const ResultGuard owner(&m_owner);
+    // An apply whose answers never came is settled by a read of the lists first: the draft still
+    // holds what it sent, which would go again.
+    if (m_owner.draft().applying && m_applyingApp != appID) {
+        co_await m_owner.load();
+        if (!owner.ownerAlive() || m_owner.appID() != appID) co_return false;
+        if (m_owner.draft().applying) {
+            m_owner.setErrorText(
+                tr("지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 "
+                   "뒤 적용하세요."));
+            co_return false;
+        }
+        if (m_owner.draft().changeCount() == 0 || !draftProblems().isEmpty()) co_return false;
+    }
     const int count = m_owner.draft().changeCount();
     const TFDraft snapshot = m_owner.draft();
-    const ResultGuard owner(&m_owner);
     // The journal stands in the stored draft until the apply ends: read at a later start, it
-    // tells an apply a quit or a kill cut short.
+    // tells an apply a quit or a kill cut short, what it sent, and what the user did meanwhile.
+    m_owner.takeInJournal(appID);
     m_applyingApp = appID;
-    m_owner.changeDraftOf(appID, [](TFDraft &draft) {
+    m_beganMarks = snapshot.marks;
+    m_owner.changeDraftOf(appID, [&](TFDraft &draft) {
         draft.applying = StoreEditing::ApplyJournal{QDateTime::currentDateTimeUtc(), {}, {}, {}};
+        draft.applying->sends = TFStoredDraft::of(snapshot).toJson();
     });
     bool switched = false;
+    bool lost = false;
     TFDraft landed;
     QList<TFTesterAddDraft> takenOff;
-    TestFlightController::ActionBody body = [this, snapshot, appID, &switched, &landed,
+    TestFlightController::ActionBody body = [this, snapshot, appID, &switched, &lost, &landed,
                                              &takenOff](AppleConnectCredentials key) -> QCoro::Task<void> {
         try {
             co_await applySteps(snapshot, key, appID, landed, takenOff);
         } catch (const SwitchedDuringApply &) {
             switched = true;
+        } catch (...) {
+            lost = StoreConnect::answerLost(std::current_exception());
+            throw;
         }
     };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
@@ -165,17 +270,46 @@ QCoro::Task<bool> TFChanges::applyChanges() {
                                                     tr("TestFlight 변경을 적용했습니다"), std::move(body));
     if (!owner.ownerAlive()) co_return false;
     m_applyingApp.reset();
-    // What the steps took out of the draft is saved now with it, however they ended.
-    m_owner.changeDraftOf(appID, [](TFDraft &draft) { draft.applying.reset(); });
+    // What the steps took out of the draft is saved now with it, however they ended; a request
+    // whose answer never came leaves the journal for the lists read next to settle, as a kill does.
+    m_owner.changeDraftOf(appID, [lost](TFDraft &draft) {
+        if (!draft.applying) return;
+        if (lost)
+            draft.applying = draft.applying->resumed();
+        else
+            draft.applying.reset();
+    });
     // A switch that came while the last request ran stopped nothing.
     const bool cutShort = switched && landed.changeCount() < snapshot.changeCount();
     if (cutShort) reportCutShort(appID, snapshot, landed);
     QSet<QString> touched;
     for (const QString &id : groupIDsOf(snapshot.testerAdds) + groupIDsOf(snapshot.testerRemovals))
         touched.insert(id);
-    co_await refreshAfterApply(appID, touched);
+    QCoro::Task<bool> refreshing = refreshAfterApply(appID, touched);
+    const bool listsRead = co_await std::move(refreshing);
     if (!owner.ownerAlive()) co_return false;
     takeOutAgain(appID, takenOff);
+    if (lost && m_owner.appID() == appID) {
+        // Told from what the lists show, as the next start would tell it; lists that could not
+        // be read leave the journal for the next read.
+        std::optional<StoredText> found;
+        if (listsRead) {
+            QCoro::Task<std::optional<StoredText>> settling = settleJournal(appID, true);
+            found = co_await std::move(settling);
+        }
+        if (!owner.ownerAlive() || m_owner.appID() != appID) co_return false;
+        if (found && m_owner.draft().changeCount() == 0) {
+            m_owner.setErrorText(QString());
+            m_owner.setToastMessage(
+                tr("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1").arg(found->text()));
+        } else if (found)
+            m_owner.setErrorText(
+                tr("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1").arg(found->text()));
+        else
+            m_owner.setErrorText(tr("App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 "
+                                    "수 없습니다. 목록을 다시 읽으면 확인합니다."));
+        co_return false;
+    }
     if (cutShort) co_return false;
     if (applied) m_owner.record(appID, QStringLiteral("applied"), tr("TestFlight 변경 적용"), QString(), count);
     co_return applied;
@@ -398,30 +532,32 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
     }
 }
 
-QCoro::Task<void> TFChanges::refreshAfterApply(QString appID, QSet<QString> groupIDs) {
-    if (!m_owner.credentials() || m_owner.appID() != appID) co_return;
+QCoro::Task<bool> TFChanges::refreshAfterApply(QString appID, QSet<QString> groupIDs) {
+    if (!m_owner.credentials() || m_owner.appID() != appID) co_return false;
     const AppleConnectCredentials key = *m_owner.credentials();
     const ResultGuard guard = m_owner.forConfiguration();
     QStringList ids(groupIDs.begin(), groupIDs.end());
     ids.sort();
+    bool listsRead = false;
     // A list read while an action went out may predate it: the refresh then starts over. A
     // failed read leaves its list as it was.
     for (bool again = true; again;) {
         const ResultGuard unchanged = m_owner.beforeActions();
         auto buildsRead = attempt(m_api.fetchBuilds(appID, key));
         const Attempt<QList<TFBuild>> builds = co_await std::move(buildsRead);
-        if (!guard.stillCurrent()) co_return;
+        if (!guard.stillCurrent()) co_return false;
         if ((again = !unchanged.stillCurrent())) continue;
         if (builds.value) m_owner.setBuilds(*builds.value);
         auto groupsRead = attempt(m_api.fetchGroups(appID, key));
         const Attempt<QList<TFGroup>> groups = co_await std::move(groupsRead);
-        if (!guard.stillCurrent()) co_return;
+        if (!guard.stillCurrent()) co_return false;
         if ((again = !unchanged.stillCurrent())) continue;
         if (groups.value) m_owner.setGroups(*groups.value);
+        listsRead = builds.value && groups.value;
         for (const QString &groupID : ids) {
             auto testersRead = attempt(m_api.fetchTesters(groupID, key));
             const Attempt<QList<TFTester>> testers = co_await std::move(testersRead);
-            if (!guard.stillCurrent()) co_return;
+            if (!guard.stillCurrent()) co_return false;
             if ((again = !unchanged.stillCurrent())) break;
             if (testers.value) {
                 m_owner.testerDesk().adoptTesters(groupID, *testers.value);
@@ -429,4 +565,5 @@ QCoro::Task<void> TFChanges::refreshAfterApply(QString appID, QSet<QString> grou
             }
         }
     }
+    co_return listsRead;
 }

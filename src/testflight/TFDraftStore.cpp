@@ -121,15 +121,7 @@ std::optional<TFStoredDraft> TFDraftStore::draft(const QString &appID) {
     if (const auto saved = m_saved.constFind(appID); saved != m_saved.constEnd()) return *saved;
     const std::optional<QByteArray> bytes = m_files.read(appID);
     std::optional<TFStoredDraft> stored = bytes ? decode(*bytes) : std::nullopt;
-    if (!stored && m_files.holds(appID)) {
-        m_files.unreadable(DraftFolder::fileName(appID));
-    } else {
-        // The journal is written before the draft that carries it: a kill may leave it alone.
-        const std::optional<StoreEditing::ApplyJournal> journal =
-            m_journals.atStart(appID, stored ? stored->draft.applying : std::nullopt);
-        if (journal && !stored) stored = TFStoredDraft{};
-        if (stored) stored->draft.applying = journal;
-    }
+    if (!stored && m_files.holds(appID)) m_files.unreadable(DraftFolder::fileName(appID));
     // An unreadable file is read again next time: it stays the app's until a save replaces it.
     if (stored || !m_files.holds(appID)) m_saved.insert(appID, stored);
     return stored;

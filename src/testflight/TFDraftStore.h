@@ -54,14 +54,16 @@ public:
 
     // The app's draft as last saved in this run, else as its file holds it; none when it has none
     // or its file cannot be read (a newer program's, a damaged one: it is then kept aside, never
-    // over an earlier copy, before the app's next save replaces it). A journal whose draft never
-    // reached its file comes with an empty draft.
+    // over an earlier copy, before the app's next save replaces it). Its journal is the copy the
+    // draft carries until the journal's own file is taken in (journals().atStart).
     std::optional<TFStoredDraft> draft(const QString &appID);
     // The draft behind the caller; its journal, when that changed, before this returns.
     void save(const QString &appID, const TFStoredDraft &draft);
     void remove(const QString &appID);
     // Whether the app's journal as last saved is on disk.
     bool journalOnDisk(const QString &appID) const { return m_journals.onDisk(appID); }
+    // The journals' own files, for the start that takes one in.
+    StoreEditing::ApplyJournalFiles &journals() { return m_journals; }
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and quitting, never on a path the user waits on.
     bool flush() { return m_files.flush(); }

@@ -10,6 +10,7 @@
 #include "appstoreconnect/AppleConnectClient.h"
 #include "credentials/KeyVaultBackend.h"
 #include "platform/Defaults.h"
+#include "platform/OffThreadTask.h"
 #include "platform/Outcome.h"
 #include "store/StoreConnectAPI.h"
 
@@ -67,7 +68,14 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
     // What did not reach the disk is said on the page; it stays in memory and goes with the next
     // write.
     connect(m_drafts.get(), &TFDraftStore::writeFailed, this, [this] {
-        setErrorText(tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
+        const QString unsaved =
+            tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.");
+        // An apply that stopped for the same lack of room says so first: that line is never replaced.
+        const QString stopped = StoreEditing::ApplyJournalFiles::unwrittenText();
+        if (m_errorText.contains(stopped) && !m_errorText.contains(unsaved))
+            setErrorText(m_errorText + QLatin1Char('\n') + unsaved);
+        else if (!m_errorText.contains(stopped))
+            setErrorText(unsaved);
     });
 }
 
@@ -170,6 +178,20 @@ TFDraft TestFlightController::readStoredDraft(const QString &appID) {
     return draft;
 }
 
+QCoro::Task<std::optional<QString>> TestFlightController::takeInJournalFile(QString appID) {
+    if (m_drafts->journals().known(appID)) co_return QString();
+    const ResultGuard guard = forConfiguration();
+    auto reading = m_drafts->journals().readOffThread(appID);
+    const Outcome<StoreEditing::ApplyJournalFiles::OnDisk> onDisk = co_await reading;
+    if (!guard.stillCurrent()) co_return std::nullopt;
+    if (m_drafts->journals().known(appID)) co_return QString();
+    const StoreEditing::ApplyJournalFiles::AtStart atStart =
+        m_drafts->journals().atStart(appID, onDisk.value(), m_draft.applying);
+    // The journal is written before the draft that carries it: a kill may leave it alone.
+    if (atStart.journal != m_draft.applying) editDraft([&](TFDraft &draft) { draft.applying = atStart.journal; });
+    co_return atStart.damaged ? StoreEditing::ApplyJournalFiles::damagedText(*atStart.damaged) : QString();
+}
+
 void TestFlightController::storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review) {
     const std::optional<std::pair<QString, QString>> wanted =
         review ? std::optional(std::pair(review->from.demoAccountPassword, review->to.demoAccountPassword)) : std::nullopt;
@@ -229,6 +251,7 @@ void TestFlightController::changeDraftOf(const QString &appID, const std::functi
 
 void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change, Save save) {
     change(m_draft);
+    if (m_appID) m_changes->noteMeanwhile(*m_appID, m_draft);
     if (!m_draft.reviewDetail) m_passwordUnrestored = false;
     Q_EMIT changed();
     if (save == Save::soon)
@@ -289,7 +312,15 @@ QCoro::Task<void> TestFlightController::load() {
     if (readBuilds->value) m_builds = *readBuilds->value;
     if (readGroups->value) m_groups = *readGroups->value;
     if (error) m_errorText = messageOf(error);
-    m_changes->settleStaleJournal(appID, readBuilds->value && readGroups->value);
+    QCoro::Task<std::optional<QString>> takingIn = takeInJournalFile(appID);
+    const std::optional<QString> damaged = co_await std::move(takingIn);
+    if (!damaged) co_return;
+    QCoro::Task<std::optional<StoredText>> settling =
+        m_changes->settleJournal(appID, readBuilds->value && readGroups->value);
+    co_await std::move(settling);
+    if (!guard.stillCurrent()) co_return;
+    if (!damaged->isEmpty())
+        m_errorText = m_errorText.isEmpty() ? *damaged : *damaged + QLatin1Char('\n') + m_errorText;
     QList<TFFeedback> merged = readShots->value.value_or(QList<TFFeedback>());
     merged << readCrashes->value.value_or(QList<TFFeedback>());
     m_feedbackDesk->adoptFeedback(appID, std::move(merged));

@@ -117,6 +117,8 @@ public:
     bool flushDrafts() { return m_drafts->flush(); }
     // Whether the app's apply journal as last saved is on disk.
     bool journalOnDisk(const QString &appID) const { return m_drafts->journalOnDisk(appID); }
+    // Before an apply writes a journal of its own: the app's journal file taken in when it was not.
+    void takeInJournal(const QString &appID) { m_drafts->journals().takeIn(appID); }
     const QString &draftFolder() const { return m_drafts->folder(); }
     void discardDraft();
     void clearReviewDetailDraft();
@@ -144,6 +146,9 @@ Q_SIGNALS:
 
 private:
     TFDraft readStoredDraft(const QString &appID);
+    // The configured app's journal file, the first time the app is read in this run, off the GUI
+    // thread: what a damaged one says, empty when it read; none when the configuration changed.
+    QCoro::Task<std::optional<QString>> takeInJournalFile(QString appID);
     void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
     void saveDraftSoon();
 

@@ -219,3 +219,19 @@ TEST(SingleInstance, TheStartUpSweepRunsOnlyUnderTheLock) {
     EXPECT_EQ(locked.sweepLeftoverTemporaryFolders(temporary), QStringList{keyFolder});
     EXPECT_FALSE(QFileInfo::exists(keyFolder));
 }
+
+// The data folder cannot hold a lock file (a full disk, or here a file where the folder should
+// be) while an instance runs: a launch that cannot make the lock asks the socket, finds the running
+// instance there, brings it forward and starts nothing of its own.
+TEST(SingleInstance, ALaunchThatCannotMakeTheLockStillFindsTheRunningInstance) {
+    QTemporaryDir dir;
+    ProgramEntry::SingleInstance running(lockIn(dir.path()), socketIn(dir.path()));
+    ASSERT_EQ(running.claim(), ProgramEntry::SingleInstance::Claim::first);
+    QSignalSpy activations(&running, &ProgramEntry::SingleInstance::activationRequested);
+    TestSupport::writeFile(dir.filePath(QStringLiteral("data")), "not a folder");
+    ProgramEntry::SingleInstance second(lockIn(dir.filePath(QStringLiteral("data"))), socketIn(dir.path()));
+    const ProgramEntry::SingleInstance::Lock lock = second.takeLock();
+    EXPECT_EQ(lock, ProgramEntry::SingleInstance::Lock::unavailable);
+    EXPECT_EQ(second.claim(lock), ProgramEntry::SingleInstance::Claim::alreadyRunning);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return activations.count() == 1; }, 10000));
+}

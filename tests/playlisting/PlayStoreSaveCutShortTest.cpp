@@ -5,6 +5,13 @@
 #include "PlayStoreControllerRig.h"
 
 #include "play/PlayStoreSaveJournal.h"
+#include "storeediting/ApplyJournalFiles.h"
+#include "support/FullDisk.h"
+#include "support/RequestEnds.h"
+#include "support/SeededKills.h"
+#include "support/web/LoopbackPeers.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +42,29 @@ QList<PlayStoreHistoryEntry> cutShortLines(ControllerRig &rig) {
     for (const PlayStoreHistoryEntry &entry : rig.c().history().packageHistory())
         if (entry.info && entry.info->value(QStringLiteral("commit")) == QLatin1String("cutShort")) lines << entry;
     return lines;
+}
+
+// The file the save journal of the rig's app is kept in, in the Google Play data folder.
+QString journalFile(const ControllerRig &rig) {
+    return StoreEditing::ApplyJournalFiles(rig.defaults->dataFolder(QStringLiteral("PlayStoreSaves")))
+        .pathOf(rig.console.api.package);
+}
+
+// The save journal as its file holds it: none once the save ended, or without a file.
+std::optional<PlayStoreSaveJournal> journalOnDisk(const ControllerRig &rig) {
+    const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journalFile(rig));
+    return onDisk.journal ? PlayStoreSaveJournal::fromApplyJournal(*onDisk.journal) : std::nullopt;
+}
+
+// The next start on the settings at settingsPath: the window made again and its app's listing read.
+// The journal's file is read off the window's thread once the listing is in: its history line, the
+// first that tells a save cut short, comes then.
+QList<PlayStoreHistoryEntry> restartedUntilTold(ControllerRig &rig, const QString &settingsPath) {
+    rig.defaults = std::make_unique<Defaults>(settingsPath);
+    rig.make();
+    rig.load();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !cutShortLines(rig).isEmpty(); }));
+    return cutShortLines(rig);
 }
 
 // The save's title and picture, as the user gives them.
@@ -95,8 +125,9 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
             ASSERT_TRUE(rig.defaults->flush());
             const QString settingsPath = rig.defaults->filePath();
             const QByteArray onDisk = TestSupport::readFile(settingsPath);
-            const std::optional<PlayStoreSaveJournal> journal =
-                PlayStoreSaveJournal::fromJson(rig.defaults->value(PlayStoreSaveJournal::settingsKey));
+            const QString journalPath = journalFile(rig);
+            const QByteArray journalBytes = TestSupport::readFile(journalPath);
+            const std::optional<PlayStoreSaveJournal> journal = journalOnDisk(rig);
             ASSERT_TRUE(journal);
             EXPECT_EQ(journal->journal.underWay, row.underWay);
             const QString edit = journal->editID;
@@ -107,7 +138,10 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
             rig.controller.reset();
             rig.settings.reset();
             rig.defaults.reset();
-            if (killed) TestSupport::writeFile(settingsPath, onDisk);
+            if (killed) {
+                TestSupport::writeFile(settingsPath, onDisk);
+                TestSupport::writeFile(journalPath, journalBytes);
+            }
             rig.console.cancel->cancel();
             play.holdAnswer = nullptr;
             play.intercept = [](const Request &) { return std::optional(FakeWebServer::Reply::json(503, "{}")); };
@@ -118,14 +152,11 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
             EXPECT_EQ(storeTitle(rig), row.landed ? QStringLiteral("새 이름") : QStringLiteral("데모"));
             EXPECT_EQ(phoneShots(rig).size(), row.landed ? 3 : 2);
 
-            rig.defaults = std::make_unique<Defaults>(settingsPath);
-            rig.make();
-            rig.load();
-            const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+            const QList<PlayStoreHistoryEntry> lines = restartedUntilTold(rig, settingsPath);
             ASSERT_EQ(lines.size(), 1);
             EXPECT_EQ(lines.first().displayTitle(), QStringLiteral("끝나기 전에 멈춘 Google Play 저장"));
             EXPECT_EQ(lines.first().displayDetail(), row.detail);
-            EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+            EXPECT_FALSE(journalOnDisk(rig));
             // A save's edit is never deleted: one left uncommitted expires on Google Play.
             EXPECT_FALSE(play.deletedEdits.contains(edit));
             // The draft lives in memory only: what the restart shows is what Google Play holds.
@@ -149,10 +180,282 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
                 EXPECT_EQ(phoneShots(rig).size(), 3);
                 EXPECT_EQ(cutShortLines(rig).size(), 1) << "a save that ended is no save cut short";
             }
-            EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+            EXPECT_FALSE(journalOnDisk(rig));
             EXPECT_EQ(play.problems, QStringList());
         }
     }
+}
+
+// What the user does while the commit is on its way, whatever ends it: its answer; a quit; a kill,
+// the journal on disk as the program left it; or a connection dropped once Google Play did the
+// work (a relay resets it instead of passing the answer on, Qt's own resend too). In every end
+// Google Play took the commit. While the program runs the commit is settled from the listing read
+// next, before the draft is rebased, so what the user did meanwhile is the next change against
+// what Google Play holds: a title put back is sent back, a title changed again is sent, a picture
+// taken out is deleted. After a quit or a kill the draft is gone with the program (it lives in
+// memory only, as the quit question says): the next start shows what Google Play holds and the
+// history line says the commit landed.
+TEST(PlayStoreSaveCutShort, WhatTheUserDidMeanwhileIsKeptWhileTheProgramRuns) {
+    using Request = FakeWebServer::Request;
+    const auto title = [](const char *text) {
+        return [text](ControllerRig &rig) {
+            rig.c().drafts().replaceText(QString::fromUtf8(text), cutKo, PlayStoreField::title);
+        };
+    };
+    const auto takeOut = [](ControllerRig &rig) {
+        rig.c().images().removeImage(
+            rig.c().images().imageRows(cutKo, PlayStoreImageType::phoneScreenshots).last().item, cutKo,
+            PlayStoreImageType::phoneScreenshots);
+    };
+    const struct {
+        const char *name;
+        std::function<void(ControllerRig &)> edit;
+        std::function<void(ControllerRig &)> meanwhile;
+        // While the program runs: the changes left, and Google Play's title and pictures after
+        // the next save.
+        int planned;
+        QString title;
+        int shots;
+    } rows[] = {
+        {"a title, nothing meanwhile", title("새 이름"), [](ControllerRig &) {}, 0, "새 이름", 2},
+        {"a title put back", title("새 이름"), title("데모"), 1, "데모", 2},
+        {"a title put back, then changed again", title("새 이름"),
+         [&](ControllerRig &rig) {
+             title("데모")(rig);
+             title("세 번째 이름")(rig);
+         },
+         1, "세 번째 이름", 2},
+        {"a new picture taken out",
+         [](ControllerRig &rig) { rig.addImage(cutKo, PlayStoreImageType::phoneScreenshots, "new.png"); }, takeOut, 1,
+         "데모", 2},
+    };
+    for (const auto &row : rows)
+        for (const RequestEnd end : everyRequestEnd) {
+            SCOPED_TRACE(std::string(row.name) + ", " + nameOf(end));
+            ControllerRig rig;
+            FakePlayPublisherAPI &play = rig.console.api;
+            DroppingRelay relay(play.server());
+            rig.console.apiBase = relay.url();
+            rig.make();
+            rig.load();
+            row.edit(rig);
+            const QString storeTitleBefore = storeTitle(rig);
+            const int shotsBefore = int(phoneShots(rig).size());
+            play.holdAnswer = [first = true](const Request &r) mutable {
+                return isRequest(r, "POST", ":commit") && std::exchange(first, false);
+            };
+            if (end == RequestEnd::dropped) relay.dropAnswers("POST", QStringLiteral(":commit"));
+            QCoro::Task<void> saving = rig.c().publishing().saveAndSendForReview();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return play.server().heldCount() == 1; }));
+            row.meanwhile(rig);
+            const bool runs = programRuns(end);
+            if (runs) {
+                play.holdAnswer = nullptr;
+                play.server().releaseHeld();
+                SyncWait::run(std::move(saving));
+                relay.dropAnswers({}, {}, 0);
+            } else {
+                ASSERT_TRUE(rig.defaults->flush());
+                const QString settingsPath = rig.defaults->filePath();
+                const QByteArray onDisk = TestSupport::readFile(settingsPath);
+                const QString journalPath = journalFile(rig);
+                const QByteArray journalBytes = TestSupport::readFile(journalPath);
+                rig.controller.reset();
+                rig.settings.reset();
+                rig.defaults.reset();
+                if (end == RequestEnd::killed) {
+                    TestSupport::writeFile(settingsPath, onDisk);
+                    TestSupport::writeFile(journalPath, journalBytes);
+                }
+                play.holdAnswer = nullptr;
+                play.server().releaseHeld();
+                SyncWait::run(std::move(saving));
+                restartedUntilTold(rig, settingsPath);
+            }
+            EXPECT_NE(storeTitle(rig) + QString::number(phoneShots(rig).size()),
+                      storeTitleBefore + QString::number(shotsBefore))
+                << "Google Play took the commit";
+            if (end == RequestEnd::dropped) {
+                EXPECT_GE(relay.dropped(), 1);
+            }
+            // The history tells the commit that landed as a save cut short, the answered one as a save.
+            const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+            if (end == RequestEnd::answered) {
+                EXPECT_EQ(lines.size(), 0);
+                EXPECT_EQ(rig.c().status().toastMessage(),
+                          QStringLiteral("Google Play 에 저장하고 검토에 보냈습니다."));
+            } else {
+                ASSERT_EQ(lines.size(), 1);
+                EXPECT_TRUE(lines.first().displayDetail().startsWith(QStringLiteral("커밋이 반영됨")))
+                    << lines.first().displayDetail().toStdString();
+            }
+            if (end == RequestEnd::dropped) {
+                EXPECT_EQ(rig.c().status().toastMessage(),
+                          QStringLiteral(
+                              "Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다."));
+            }
+            EXPECT_FALSE(journalOnDisk(rig));
+            EXPECT_EQ(rig.c().drafts().pendingChangeCount(), runs ? row.planned : 0);
+
+            const int commits = int(play.committedEdits.size());
+            SyncWait::run(rig.c().publishing().saveAndSendForReview());
+            EXPECT_EQ(rig.c().status().errorText(), QString());
+            EXPECT_EQ(int(play.committedEdits.size()), commits + (runs && row.planned > 0 ? 1 : 0));
+            if (runs) {
+                EXPECT_EQ(storeTitle(rig), row.title);
+                EXPECT_EQ(phoneShots(rig).size(), row.shots);
+            }
+            EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
+            // Qt's network layer sends a request again once when its connection drops before the
+            // answer: that second commit meets the committed edit, as it would on Google Play.
+            EXPECT_EQ(play.problems, end == RequestEnd::dropped
+                                         ? QStringList{QStringLiteral("This Edit has been deleted.")}
+                                         : QStringList());
+        }
+}
+
+// The program a test kills: the Google Play window on the settings it is given, against the fake
+// of the test that started it (in that process), which saves a title, puts it back while the
+// commit is on its way and waits there to be killed.
+TEST(PlayKilledSave, SavesUntilItIsKilled) {
+    const std::optional<SeededKills::KilledWorld> world = SeededKills::killedWorld();
+    if (!world) GTEST_SKIP() << "started by PlayStoreSaveCutShort.AProgramKilledWhileItsCommitIsOnItsWay";
+    Defaults defaults(QDir(world->folder).filePath(QStringLiteral("settings.json")));
+    const QDateTime clock(QDate(2026, 3, 1), QTime(9, 0), QTimeZone::utc());
+    PlayEditGate gate;
+    PlayStoreClient::Services services;
+    services.apiBase = world->api;
+    services.cancellation = CancellationToken::create();
+    services.gate = &gate;
+    services.now = [clock] { return clock; };
+    services.retryTimers = std::make_shared<InstantTimers>();
+    PlayStoreReleaseController::Options options;
+    options.now = [clock] { return clock; };
+    options.stagingDirectory = QDir(world->folder).filePath(QStringLiteral("staging"));
+    options.credentialsUsable = [](const PlayPublishConfig &) { return true; };
+    PlayPublishStore settings(defaults);
+    PlayStoreReleaseController c(defaults, settings, PlayStoreAPI::live(services), options);
+    SyncWait::run(c.listing().load(false));
+    ASSERT_TRUE(c.listing().snapshot());
+    c.drafts().replaceText(QStringLiteral("새 이름"), cutKo, PlayStoreField::title);
+    QCoro::Task<void> saving = c.publishing().saveAndSendForReview();
+    const QString journal = StoreEditing::ApplyJournalFiles(defaults.dataFolder(QStringLiteral("PlayStoreSaves")))
+                                .pathOf(c.listing().snapshot()->packageName);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journal);
+        return onDisk.journal && onDisk.journal->underWay.contains(PlayStoreSaveJournal::commitStep);
+    }));
+    c.drafts().replaceText(QStringLiteral("데모"), cutKo, PlayStoreField::title);
+    // The kill comes while the commit waits for its answer.
+    SeededKills::waitToBeKilledOnceEdited(*world);
+}
+
+// A real kill, the store outside the killed process: the program is killed while Google Play
+// holds the commit it sent. The next start reads the journal the save left on disk, tells in the
+// history that the commit landed, and shows what Google Play holds; nothing goes twice.
+TEST(PlayStoreSaveCutShort, AProgramKilledWhileItsCommitIsOnItsWay) {
+    ControllerRig rig;
+    rig.controller.reset();
+    FakePlayPublisherAPI &play = rig.console.api;
+    play.holdAnswer = [first = true](const FakeWebServer::Request &r) mutable {
+        return isRequest(r, "POST", ":commit") && std::exchange(first, false);
+    };
+    ASSERT_TRUE(rig.defaults->flush());
+    QByteArray output;
+    ASSERT_TRUE(SeededKills::killOnceEdited("PlayKilledSave.SavesUntilItIsKilled", {rig.folder.path(), play.baseURL()},
+                                            play.server(), &output))
+        << output.constData();
+    play.holdAnswer = nullptr;
+    EXPECT_EQ(storeTitle(rig), QStringLiteral("새 이름"));
+
+    const QList<PlayStoreHistoryEntry> lines = restartedUntilTold(rig, rig.defaults->filePath());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().displayDetail(), QStringLiteral("커밋이 반영됨 · 문구 1개"));
+    EXPECT_FALSE(journalOnDisk(rig));
+    EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
+    const int commits = int(play.committedEdits.size());
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    EXPECT_EQ(int(play.committedEdits.size()), commits);
+    EXPECT_EQ(play.problems, QStringList());
+}
+
+// The journal on a full disk: the save sends neither its changes nor its commit, says it stopped,
+// and the disk holds no journal that names a request, nor a file half written.
+TEST(PlayStoreSaveCutShort, ASaveOnAFullDiskSendsNothingItCouldNotRecord) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    ControllerRig rig(*disk);
+    rig.load();
+    rig.c().drafts().replaceText(QStringLiteral("새 이름"), cutKo, PlayStoreField::title);
+    ASSERT_TRUE(rig.defaults->flush());
+    FullDisk::fill(*disk);
+    FakePlayPublisherAPI &play = rig.console.api;
+    const int requests = int(play.server().requests().size());
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    EXPECT_TRUE(rig.c().status().errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText()))
+        << rig.c().status().errorText().toStdString();
+    EXPECT_EQ(play.committedEdits.size(), 0);
+    for (qsizetype i = requests; i < play.server().requests().size(); ++i) {
+        const FakeWebServer::Request &r = play.server().requests().at(i);
+        EXPECT_FALSE(r.method == "PATCH" || r.method == "PUT" || r.url.path().contains(QLatin1String(":commit")))
+            << r.method.constData() << " " << r.url.path().toStdString();
+    }
+    EXPECT_EQ(storeTitle(rig), QStringLiteral("데모"));
+    const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journalFile(rig));
+    EXPECT_TRUE(onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::none ||
+                onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::ended);
+    EXPECT_EQ(
+        QDir(QFileInfo(journalFile(rig)).path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden),
+        QStringList());
+    EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 1);
+    EXPECT_EQ(play.problems, QStringList());
+}
+
+// The journal of a save an earlier program kept in the settings: read once at the next start,
+// moved into the app's file, settled when the app's listing is read, and the settings let go of it.
+TEST(PlayStoreSaveCutShort, AJournalAnEarlierProgramKeptInTheSettingsIsSettledOnce) {
+    ControllerRig rig;
+    rig.load();
+    editTitleAndPicture(rig);
+    FakePlayPublisherAPI &play = rig.console.api;
+    play.holdAnswer = [first = true](const FakeWebServer::Request &r) mutable {
+        return isRequest(r, "POST", ":commit") && std::exchange(first, false);
+    };
+    QCoro::Task<void> saving = rig.c().publishing().saveAndSendForReview();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return play.server().heldCount() == 1; }));
+    const std::optional<PlayStoreSaveJournal> journal = journalOnDisk(rig);
+    ASSERT_TRUE(journal);
+    const QString settingsPath = rig.defaults->filePath();
+    const QString journalPath = journalFile(rig);
+    rig.controller.reset();
+    rig.settings.reset();
+    // What an earlier program left: the journal in the settings, no file.
+    rig.defaults->setValue(PlayStoreSaveJournal::settingsKey, journal->toJson());
+    ASSERT_TRUE(rig.defaults->flush());
+    rig.defaults.reset();
+    ASSERT_TRUE(QFile::remove(journalPath));
+    play.holdAnswer = nullptr;
+    play.server().releaseHeld();
+    SyncWait::run(std::move(saving));
+
+    rig.defaults = std::make_unique<Defaults>(settingsPath);
+    rig.make();
+    EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey)) << "moved into its file";
+    EXPECT_EQ(journalOnDisk(rig), journal);
+    rig.load();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !cutShortLines(rig).isEmpty(); }));
+    const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().displayDetail(), QStringLiteral("커밋이 반영됨 · 문구 1개 · 이미지 1개"));
+    EXPECT_FALSE(journalOnDisk(rig));
+
+    // Read once: a start after that has nothing to settle.
+    rig.defaults = std::make_unique<Defaults>(settingsPath);
+    rig.make();
+    rig.load();
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    EXPECT_EQ(cutShortLines(rig).size(), 1);
+    EXPECT_EQ(play.problems, QStringList());
 }
 
 // A commit whose answer never comes while the program keeps running (a gateway gives up on it
@@ -202,7 +505,7 @@ TEST(PlayStoreSaveCutShort, ACommitWithoutItsAnswerIsSettledFromTheListingWhileT
         EXPECT_EQ(lines.first().displayDetail(), row.detail);
         EXPECT_EQ(rig.c().status().toastMessage(), row.toast);
         EXPECT_EQ(rig.c().status().errorText(), row.error);
-        EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+        EXPECT_FALSE(journalOnDisk(rig));
         EXPECT_EQ(rig.c().drafts().pendingChangeCount(), row.landed ? 0 : 2);
 
         // The next save sends only what did not land, each image once in all.
@@ -245,7 +548,7 @@ TEST(PlayStoreSaveCutShort, ACommitLeftUnknownByAFailedReadIsSettledBeforeTheNex
     EXPECT_EQ(rig.c().status().errorText(),
               QStringLiteral("Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요."));
     EXPECT_EQ(cutShortLines(rig).size(), 0) << "nothing was read that could tell";
-    EXPECT_TRUE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+    EXPECT_TRUE(journalOnDisk(rig));
 
     SyncWait::run(rig.c().publishing().saveAndSendForReview());
     const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
@@ -260,7 +563,7 @@ TEST(PlayStoreSaveCutShort, ACommitLeftUnknownByAFailedReadIsSettledBeforeTheNex
     EXPECT_EQ(play.committedEdits.size(), 1);
     EXPECT_EQ(phoneShots(rig).size(), 3);
     EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
-    EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+    EXPECT_FALSE(journalOnDisk(rig));
     EXPECT_EQ(rig.stagedFiles(), QStringList());
     EXPECT_EQ(play.problems, QStringList());
 }

@@ -36,6 +36,11 @@ struct ReleaseRig : ConnectKeySet {
     std::unique_ptr<StoreReleaseController> controller;
     // Changes the live requests before the controller takes them (answers a test holds back).
     std::function<void(StoreConnectAPI &)> adjustAPI;
+    // Where the controller reaches the API: the fake itself unless a relay stands before it.
+    std::optional<QUrl> apiBase;
+    // Where the drafts and their journals are kept (a full disk's folder); beside the settings
+    // when empty.
+    QString draftFolder;
 
     ReleaseRig() {
         fake.seedListing();
@@ -45,11 +50,12 @@ struct ReleaseRig : ConnectKeySet {
     QString icons() { return dir.filePath(QStringLiteral("icons")); }
     StoreReleaseController &make() {
         StoreReleaseController::Environment env;
-        env.api = StoreConnectAPI::live(connectionTo(fake.baseURL()));
+        env.api = StoreConnectAPI::live(connectionTo(apiBase.value_or(fake.baseURL())));
         if (adjustAPI) adjustAPI(env.api);
         env.now = [this] { return clock; };
         env.stagingFolder = staging();
         env.iconFolder = icons();
+        env.draftFolder = draftFolder;
         env.timers = timers;
         env.notify = [this](const QString &title, const QString &body) { notices.append({title, body}); };
         controller = std::make_unique<StoreReleaseController>(defaults, env);

@@ -5,13 +5,18 @@
 #include "ReleaseRig.h"
 #include "platform/SyncWait.h"
 #include "support/DisplayLanguage.h"
+#include "support/FullDisk.h"
 #include "support/HeldAnswers.h"
+#include "support/RequestEnds.h"
+#include "support/SeededKills.h"
+#include "support/web/LoopbackPeers.h"
 
 #include "store/StoreDraftStore.h"
 #include "storeediting/ApplyJournalFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -359,6 +364,398 @@ TEST(StoreApplyCutShort, TheNextStartSettlesTheRequestInFlightAgainstTheListing)
         }
 }
 
+namespace {
+
+// Ends an apply whose request the fake holds as end says, what the user did meanwhile on disk, and
+// gives the controller the request is settled in: the same one while the program runs, else the
+// one the next start makes. What the program would still have done on an answer it never got
+// (give up a reservation) never happens.
+StoreReleaseController &endHeldApply(ReleaseRig &rig, StoreReleaseController &c, RequestEnd end,
+                                     QCoro::Task<void> applying) {
+    const QString drafts =
+        rig.draftFolder.isEmpty() ? rig.defaults.dataFolder(QStringLiteral("StoreDrafts")) : rig.draftFolder;
+    EXPECT_TRUE(c.drafts().flushDrafts());
+    const QMap<QString, QByteArray> onDisk = filesBelow(drafts);
+    if (programRuns(end)) {
+        rig.fake.api().server().releaseHeld();
+        SyncWait::run(std::move(applying));
+        rig.settle(c);
+        return c;
+    }
+    const QMap<QString, FakeListingAPI::Screenshot> shotsAtTheEnd = rig.fake.screenshots;
+    const QList<FakeListingAPI::ScreenshotSet> setsAtTheEnd = rig.fake.sets;
+    rig.controller.reset();
+    if (end == RequestEnd::killed) putBack(drafts, onDisk);
+    rig.fake.api().server().releaseHeld();
+    SyncWait::run(std::move(applying));
+    rig.fake.screenshots = shotsAtTheEnd;
+    rig.fake.sets = setsAtTheEnd;
+    StoreReleaseController &next = rig.started();
+    rig.settle(next);
+    return next;
+}
+
+} // namespace
+
+// What the user does while a request is on its way, whatever ends the request: its answer; a
+// quit; a kill, the disk as the program left it; or a connection dropped once App Store Connect
+// did the work (a relay resets it instead of passing the answer on, Qt's own resend too). In
+// every end App Store Connect took the request. The request is settled from the listing (while the
+// program runs when it can, at the next start otherwise) and what the user did meanwhile is an
+// edit against what it holds: a put-back is the change back, a removed picture or language is
+// deleted, a third text is an edit and never a conflict with the program's own write.
+TEST(StoreApplyCutShort, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
+    const QString ko = QStringLiteral("ko");
+    const QString set = QStringLiteral("APP_IPHONE_67");
+    const QString textPatch = QStringLiteral("/v1/appStoreVersionLocalizations/L-ko");
+    const QString commit = QStringLiteral("/v1/appScreenshots/S-101");
+    const QString reorder = QStringLiteral("/v1/appScreenshotSets/SET-ko/relationships/appScreenshots");
+    const auto remote = [](const char *id) { return StoreShotItem::remote(QString::fromLatin1(id)); };
+    const auto keywords = [ko](const char *text) {
+        return [ko, text](ReleaseRig &, StoreReleaseController &c) {
+            c.drafts().setText(QString::fromUtf8(text), ko, StoreField::keywords);
+        };
+    };
+    const auto rows = [&](StoreReleaseController &c) {
+        QStringList ids;
+        for (const StoreShotRow &row : c.shots().shotRows(ko, set))
+            ids << (row.item.localFile() ? QStringLiteral("local:") + row.item.localFile()->fileName
+                                         : row.item.remoteID());
+        return ids;
+    };
+    const auto nothing = [](ReleaseRig &, StoreReleaseController &) {};
+    const auto setRowsTo = [&](const QList<StoreShotItem> &items) {
+        return [=](ReleaseRig &, StoreReleaseController &c) { c.shots().setShotRows(items, ko, set); };
+    };
+    const QString typedKeywords = QStringLiteral("보낸 키워드");
+    const QString textLanded = QStringLiteral("적용이 끝나기 전에 멈췄습니다. 보낸 것: 텍스트 1개");
+    const struct Row {
+        const char *name;
+        std::function<void(ReleaseRig &, StoreReleaseController &)> edit;
+        QByteArray method;
+        QString path;
+        std::function<void(ReleaseRig &, StoreReleaseController &)> meanwhile;
+        // The draft once settled: ko's keywords shown and their base, ko's set rows, the plan.
+        QString shown;
+        QString base;
+        QStringList setRows;
+        int planned;
+        // The history line of an end without the answer, and of the answered one.
+        QString detail;
+        QString answeredDetail;
+        // What the next apply sends, and the store after it.
+        QStringList sent;
+        QString storeKeywords;
+        QStringList storeShots;
+        // When the connection drops, the program is there to give up what it cannot finish: a
+        // reservation whose commit it never heard of is deleted, and nothing of it stays.
+        bool givenUpWhenDropped = false;
+    } table[] = {
+        {"a text, nothing meanwhile",
+         keywords("보낸 키워드"),
+         "PATCH",
+         textPatch,
+         nothing,
+         typedKeywords,
+         typedKeywords,
+         {"S1", "S2"},
+         0,
+         textLanded,
+         "텍스트 1개",
+         {},
+         typedKeywords,
+         {"one.png", "two.png"}},
+        {"a text put back",
+         keywords("보낸 키워드"),
+         "PATCH",
+         textPatch,
+         keywords("ko:keywords"),
+         "ko:keywords",
+         typedKeywords,
+         {"S1", "S2"},
+         1,
+         textLanded,
+         "텍스트 1개",
+         {QStringLiteral("PATCH ") + textPatch},
+         "ko:keywords",
+         {"one.png", "two.png"}},
+        {"a text put back, then changed again",
+         keywords("보낸 키워드"),
+         "PATCH",
+         textPatch,
+         [&](ReleaseRig &rig, StoreReleaseController &c) {
+             keywords("ko:keywords")(rig, c);
+             keywords("세 번째 키워드")(rig, c);
+         },
+         "세 번째 키워드",
+         typedKeywords,
+         {"S1", "S2"},
+         1,
+         textLanded,
+         "텍스트 1개",
+         {QStringLiteral("PATCH ") + textPatch},
+         "세 번째 키워드",
+         {"one.png", "two.png"}},
+        {"a set reordered, then dragged back",
+         setRowsTo({remote("S2"), remote("S1")}),
+         "PATCH",
+         reorder,
+         setRowsTo({remote("S1"), remote("S2")}),
+         "ko:keywords",
+         "ko:keywords",
+         {"S1", "S2"},
+         1,
+         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · iPhone 6.9″",
+         "스크린샷 ko",
+         {QStringLiteral("PATCH ") + reorder},
+         "ko:keywords",
+         {"one.png", "two.png"}},
+        {"a new picture taken out while its commit landed",
+         [&](ReleaseRig &rig, StoreReleaseController &c) {
+             c.shots().setShotRows(
+                 {remote("S1"), remote("S2"),
+                  StoreShotItem::local(rig.stagedPicture(QStringLiteral("p.png")), QStringLiteral("p.png"))},
+                 ko, set);
+         },
+         "PATCH",
+         commit,
+         setRowsTo({remote("S1"), remote("S2")}),
+         "ko:keywords",
+         "ko:keywords",
+         {"S1", "S2"},
+         1,
+         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · p.png",
+         "스크린샷 ko",
+         {QStringLiteral("DELETE ") + commit, QStringLiteral("PATCH ") + reorder},
+         "ko:keywords",
+         {"one.png", "two.png"},
+         true},
+    };
+    for (const Row &row : table)
+        for (const RequestEnd end : everyRequestEnd) {
+            SCOPED_TRACE(std::string(row.name) + ", " + nameOf(end));
+            ReleaseRig rig;
+            DroppingRelay relay(rig.fake.api().server());
+            rig.apiBase = relay.url();
+            StoreReleaseController &c = rig.started();
+            row.edit(rig, c);
+            ASSERT_TRUE(c.drafts().flushDrafts());
+            rig.fake.api().hold = holdingFirst(row.method, row.path);
+            if (end == RequestEnd::dropped) relay.dropAnswers(row.method, row.path);
+            QCoro::Task<void> applying = c.publishing().apply();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }));
+            row.meanwhile(rig, c);
+            StoreReleaseController *settled = &endHeldApply(rig, c, end, std::move(applying));
+            relay.dropAnswers({}, {}, 0);
+            rig.fake.api().hold = {};
+            StoreReleaseController &next = *settled;
+            if (end == RequestEnd::dropped) {
+                EXPECT_GE(relay.dropped(), 1);
+                EXPECT_TRUE(next.status().toastMessage().startsWith(
+                                QStringLiteral("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다.")) ||
+                            next.status().errorText().startsWith(
+                                QStringLiteral("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다.")))
+                    << next.status().errorText().toStdString();
+            }
+            const std::optional<StoreDraft> draft = next.drafts().currentDraft();
+            ASSERT_TRUE(draft);
+            EXPECT_FALSE(draft->applying);
+            EXPECT_EQ(draft->text(ko, StoreField::keywords), row.shown);
+            EXPECT_EQ(draft->base.value(ko).value(StoreField::keywords), row.base);
+            EXPECT_EQ(rows(next), row.setRows);
+            const bool givenUp = end == RequestEnd::dropped && row.givenUpWhenDropped;
+            ASSERT_TRUE(next.drafts().plan());
+            EXPECT_EQ(next.drafts().plan()->count(), givenUp ? 0 : row.planned);
+            EXPECT_EQ(next.drafts().plan()->problems, QStringList());
+            ASSERT_FALSE(next.history().appHistory().isEmpty());
+            const StoreHistoryEntry line = next.history().appHistory().first();
+            if (end == RequestEnd::answered) {
+                EXPECT_EQ(line.title.text(), QStringLiteral("App Store Connect 에 적용"));
+                EXPECT_EQ(line.detail.text(), row.answeredDetail);
+            } else {
+                EXPECT_EQ(line.title.text(), QStringLiteral("App Store Connect 에 일부 적용"));
+                EXPECT_EQ(line.detail.text(),
+                          givenUp ? QStringLiteral("적용이 끝나기 전에 멈췄습니다. 보낸 것: 없음") : row.detail)
+                    << line.detail.text().toStdString();
+            }
+
+            rig.fake.writes.clear();
+            SyncWait::run(next.publishing().apply());
+            rig.settle(next);
+            EXPECT_EQ(next.status().errorText(), QString());
+            EXPECT_EQ(rig.fake.writes.join(u','), givenUp ? QString() : row.sent.join(u','));
+            EXPECT_EQ(localizationText(rig, ko, QStringLiteral("keywords")), row.storeKeywords);
+            EXPECT_EQ(setFileNames(rig), row.storeShots);
+            EXPECT_EQ(next.drafts().plan()->count(), 0);
+            EXPECT_EQ(rig.fake.problems(), QStringList());
+        }
+}
+
+// A new language created while the user removed it: whatever ended the request, the language
+// App Store Connect made is deleted and the draft does not bring it back.
+TEST(StoreApplyCutShort, ALanguageRemovedWhileItWasCreatedIsDeletedWhateverEndedTheRequest) {
+    const QString ja = QStringLiteral("ja");
+    for (const RequestEnd end : everyRequestEnd) {
+        SCOPED_TRACE(nameOf(end));
+        ReleaseRig rig;
+        DroppingRelay relay(rig.fake.api().server());
+        rig.apiBase = relay.url();
+        StoreReleaseController &c = rig.started();
+        c.drafts().addLocale(ja, QStringLiteral("ko"));
+        ASSERT_TRUE(c.drafts().flushDrafts());
+        rig.fake.api().hold = holdingFirst("POST", QStringLiteral("/v1/appStoreVersionLocalizations"));
+        if (end == RequestEnd::dropped) relay.dropAnswers("POST", QStringLiteral("/v1/appStoreVersionLocalizations"));
+        QCoro::Task<void> applying = c.publishing().apply();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }));
+        c.drafts().cancelAddedLocale(ja);
+        StoreReleaseController *settled = &endHeldApply(rig, c, end, std::move(applying));
+        StoreReleaseController &next = *settled;
+        EXPECT_TRUE(next.status().toastMessage().contains(
+            QStringLiteral("적용하는 동안 뺀 언어 ja 는 App Store Connect 에서도 지웠습니다.")))
+            << next.status().toastMessage().toStdString();
+        // Read once more: what App Store Connect holds now.
+        SyncWait::run(next.listing().reload(true));
+        rig.settle(next);
+        EXPECT_FALSE(next.listing().snapshot()->localization(ja));
+        const std::optional<StoreDraft> draft = next.drafts().currentDraft();
+        ASSERT_TRUE(draft);
+        EXPECT_FALSE(draft->base.contains(ja));
+        EXPECT_FALSE(draft->addedLocales);
+        EXPECT_EQ(next.drafts().plan()->count(), 0);
+        EXPECT_TRUE(std::none_of(rig.fake.localizations.begin(), rig.fake.localizations.end(),
+                                 [&](const FakeListingAPI::Localization &l) { return l.locale == ja; }));
+        EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}
+
+// The program a test kills: an App Store editor on the settings and data folder it is given,
+// against the listing fake of the test that started it (in that process), which sends keywords,
+// puts them back while the request is on its way and waits there to be killed.
+TEST(StoreKilledApply, AppliesUntilItIsKilled) {
+    const std::optional<SeededKills::KilledWorld> world = SeededKills::killedWorld();
+    if (!world) GTEST_SKIP() << "started by StoreApplyCutShort.AProgramKilledWhileItsRequestIsOnItsWay";
+    Defaults defaults(QDir(world->folder).filePath(QStringLiteral("d.json")));
+    StoreReleaseController::Environment env;
+    env.api = StoreConnectAPI::live({world->api, &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}});
+    env.now = [] { return QDateTime::fromString(QStringLiteral("2026-12-17T10:00:00Z"), Qt::ISODate); };
+    env.stagingFolder = QDir(world->folder).filePath(QStringLiteral("staging"));
+    env.iconFolder = QDir(world->folder).filePath(QStringLiteral("icons"));
+    env.timers = std::make_shared<ManualTimers>();
+    StoreReleaseController c(defaults, env);
+    c.start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.listing().hasSnapshot(); }));
+    const QString ko = QStringLiteral("ko");
+    c.drafts().setText(QStringLiteral("보낸 키워드"), ko, StoreField::keywords);
+    QCoro::Task<void> applying = c.publishing().apply();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const std::optional<StoreDraft> draft = c.drafts().currentDraft();
+        return draft && draft->applying && !draft->applying->underWay.isEmpty();
+    }));
+    c.drafts().setText(QStringLiteral("ko:keywords"), ko, StoreField::keywords);
+    ASSERT_TRUE(c.drafts().flushDrafts());
+    // The kill comes while the request waits for its answer.
+    SeededKills::waitToBeKilledOnceEdited(*world);
+}
+
+// A real kill, the store outside the killed process: the program is killed while App Store
+// Connect holds the keywords it sent and the user had put them back. The next start settles the
+// request from the listing, keeps the put-back as the change back, and the next apply sends it.
+TEST(StoreApplyCutShort, AProgramKilledWhileItsRequestIsOnItsWay) {
+    ReleaseRig rig;
+    const QString patch = QStringLiteral("/v1/appStoreVersionLocalizations/L-ko");
+    rig.fake.api().hold = holdingFirst("PATCH", patch);
+    QByteArray output;
+    ASSERT_TRUE(SeededKills::killOnceEdited("StoreKilledApply.AppliesUntilItIsKilled",
+                                            {rig.dir.path(), rig.fake.baseURL()}, rig.fake.api().server(), &output))
+        << output.constData();
+    rig.fake.api().hold = {};
+    EXPECT_EQ(localizationText(rig, QStringLiteral("ko"), QStringLiteral("keywords")), QStringLiteral("보낸 키워드"));
+
+    StoreReleaseController &next = rig.started();
+    rig.settle(next);
+    const std::optional<StoreDraft> draft = next.drafts().currentDraft();
+    ASSERT_TRUE(draft);
+    EXPECT_EQ(draft->text(QStringLiteral("ko"), StoreField::keywords), QStringLiteral("ko:keywords"));
+    EXPECT_EQ(draft->base.value(QStringLiteral("ko")).value(StoreField::keywords), QStringLiteral("보낸 키워드"));
+    ASSERT_TRUE(next.drafts().plan());
+    EXPECT_EQ(next.drafts().plan()->count(), 1);
+    ASSERT_FALSE(next.history().appHistory().isEmpty());
+    EXPECT_EQ(next.history().appHistory().first().detail.text(),
+              QStringLiteral("적용이 끝나기 전에 멈췄습니다. 보낸 것: 텍스트 1개"));
+    rig.fake.writes.clear();
+    SyncWait::run(next.publishing().apply());
+    rig.settle(next);
+    EXPECT_EQ(next.status().errorText(), QString());
+    EXPECT_EQ(rig.fake.writes, QStringList{QStringLiteral("PATCH ") + patch});
+    EXPECT_EQ(localizationText(rig, QStringLiteral("ko"), QStringLiteral("keywords")), QStringLiteral("ko:keywords"));
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+}
+
+// A kill while a screenshot's reservation waits for its file, with the journal's file damaged and
+// the draft's own copy older than the apply: the start says it could not read the journal and
+// kept it aside, settles from the listing what the draft could have sent (the reservation that
+// waits is deleted, so the set can be reordered again), and the next apply uploads the picture.
+TEST(StoreApplyCutShort, ADamagedJournalIsToldKeptAsideAndSettledFromTheListing) {
+    const QString ko = QStringLiteral("ko");
+    const QString set = QStringLiteral("APP_IPHONE_67");
+    const struct {
+        const char *name;
+        std::function<QByteArray(const QByteArray &)> damage;
+    } rows[] = {
+        {"cut off", [](const QByteArray &bytes) { return bytes.left(bytes.size() / 2); }},
+        {"empty", [](const QByteArray &) { return QByteArray(); }},
+        {"not JSON", [](const QByteArray &) { return QByteArray("journal"); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ReleaseRig rig;
+        const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+        const QString journal = StoreEditing::ApplyJournalFiles(drafts).pathOf(QStringLiteral("V1"));
+        StoreReleaseController &c = rig.started();
+        c.shots().setShotRows(
+            {StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png")),
+             StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+            ko, set);
+        ASSERT_TRUE(c.drafts().flushDrafts());
+        // The draft as it was before the apply: its own copy of the journal never got written.
+        const QMap<QString, QByteArray> beforeTheApply = filesBelow(drafts);
+        rig.fake.heldParts = 1;
+        QCoro::Task<void> applying = c.publishing().apply();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.uploadHost().heldCount() == 1; }));
+        const QByteArray written = TestSupport::readFile(journal);
+        ASSERT_FALSE(written.isEmpty());
+        const QMap<QString, FakeListingAPI::Screenshot> shotsAtTheEnd = rig.fake.screenshots;
+        const QList<FakeListingAPI::ScreenshotSet> setsAtTheEnd = rig.fake.sets;
+        rig.controller.reset();
+        putBack(drafts, beforeTheApply);
+        TestSupport::writeFile(journal, row.damage(written));
+        const QByteArray damaged = TestSupport::readFile(journal);
+        rig.fake.uploadHost().releaseHeld();
+        SyncWait::run(std::move(applying));
+        rig.fake.screenshots = shotsAtTheEnd;
+        rig.fake.sets = setsAtTheEnd;
+        ASSERT_EQ(rig.fake.sets[0].screenshots.size(), 3) << "the reservation waits on App Store Connect";
+
+        StoreReleaseController &next = rig.started();
+        rig.settle(next);
+        EXPECT_EQ(next.status().errorText(),
+                  StoreEditing::ApplyJournalFiles::damagedText(journal + QStringLiteral(".unreadable")));
+        EXPECT_EQ(TestSupport::readFile(journal + QStringLiteral(".unreadable")), damaged);
+        ASSERT_FALSE(next.history().appHistory().isEmpty());
+        EXPECT_EQ(next.history().appHistory().first().title.text(), QStringLiteral("App Store Connect 에 일부 적용"));
+        EXPECT_EQ(rig.fake.sets[0].screenshots, (QStringList{"S1", "S2"})) << "the waiting reservation is deleted";
+        EXPECT_FALSE(next.drafts().currentDraft()->strayReservations);
+
+        rig.fake.writes.clear();
+        SyncWait::run(next.publishing().apply());
+        rig.settle(next);
+        EXPECT_EQ(next.status().errorText(), QString());
+        EXPECT_EQ(setFileNames(rig), (QStringList{"p1.png", "two.png", "one.png"}));
+        EXPECT_EQ(next.drafts().plan()->count(), 0);
+        EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}
+
 // A draft the earlier program stored while its apply ran: its journal (the start in seconds since
 // 2001, what landed) still reads, and tells the apply that was cut short.
 TEST(StoreApplyCutShort, AJournalTheEarlierProgramStoredStillReads) {
@@ -385,6 +782,32 @@ TEST(StoreApplyCutShort, AJournalTheEarlierProgramStoredStillReads) {
     ASSERT_TRUE(draft);
     EXPECT_FALSE(draft->applying);
     EXPECT_EQ(draft->text(QStringLiteral("ko"), StoreField::keywords), QStringLiteral("보낸 키워드"));
+}
+
+// The journal on a full disk: the apply sends nothing, says it stopped, and the disk holds no
+// journal that names a request, nor a file half written.
+TEST(StoreApplyCutShort, AnApplyOnAFullDiskSendsNothingItCouldNotRecord) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    ReleaseRig rig;
+    rig.draftFolder = *disk;
+    StoreReleaseController &c = rig.started();
+    c.drafts().setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    ASSERT_TRUE(c.drafts().flushDrafts());
+    FullDisk::fill(*disk);
+    rig.fake.writes.clear();
+    SyncWait::run(c.publishing().apply());
+    EXPECT_EQ(rig.fake.writes, QStringList());
+    EXPECT_TRUE(c.status().errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText()))
+        << c.status().errorText().toStdString();
+    const QString journal = StoreEditing::ApplyJournalFiles(*disk).pathOf(QStringLiteral("V1"));
+    const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journal);
+    EXPECT_TRUE(onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::none ||
+                onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::ended);
+    // The drafts written behind end too (unwritten, on this disk) before what is left is looked at.
+    EXPECT_FALSE(c.drafts().flushDrafts());
+    EXPECT_EQ(QDir(*disk).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(c.drafts().plan()->count(), 1);
 }
 
 // A request whose journal entry could not be written would be one a kill leaves nothing to say

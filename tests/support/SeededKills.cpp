@@ -1,8 +1,10 @@
 #include "support/SeededKills.h"
 
+#include "support/TestSupport.h"
 #include "support/TracedChild.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,8 +14,12 @@
 
 namespace SeededKills {
 
-bool runChild(const QByteArray &test, const QList<QByteArray> &environment) {
-    QProcess child;
+namespace {
+
+const char killedFolderVariable[] = "DOVENRIK_KILLED_FOLDER";
+const char killedAPIVariable[] = "DOVENRIK_KILLED_API";
+
+void startChild(QProcess &child, const QByteArray &test, const QList<QByteArray> &environment) {
     QProcessEnvironment added = QProcessEnvironment::systemEnvironment();
     for (const QByteArray &entry : environment) {
         const qsizetype equals = entry.indexOf('=');
@@ -21,7 +27,28 @@ bool runChild(const QByteArray &test, const QList<QByteArray> &environment) {
     }
     child.setProcessEnvironment(added);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromUtf8(test)});
+}
+
+} // namespace
+
+bool runChild(const QByteArray &test, const QList<QByteArray> &environment) {
+    QProcess child;
+    startChild(child, test, environment);
     return child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+bool killWhen(const QByteArray &test, const QList<QByteArray> &environment, const std::function<bool()> &moment,
+              QByteArray *output) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    startChild(child, test, environment);
+    if (!child.waitForStarted()) return false;
+    const bool came =
+        TestSupport::waitUntil([&] { return moment() || child.state() == QProcess::NotRunning; }, 60000) && moment();
+    child.kill();
+    const bool killed = child.waitForFinished(30000) && child.exitStatus() == QProcess::CrashExit;
+    if (output) *output = child.readAll();
+    return came && killed;
 }
 
 void run(const Run &run, const std::function<void(const Moment &)> &afterKill) {
@@ -69,6 +96,33 @@ void run(const Run &run, const std::function<void(const Moment &)> &afterKill) {
         ASSERT_TRUE(killed.reached) << run.test.constData() << ": call " << moment << " of " << calls << " never came";
         afterKill({moment, calls});
     }
+}
+
+std::optional<KilledWorld> killedWorld() {
+    const QString folder = qEnvironmentVariable(killedFolderVariable);
+    if (folder.isEmpty()) return std::nullopt;
+    return KilledWorld{folder, QUrl(qEnvironmentVariable(killedAPIVariable))};
+}
+
+QList<QByteArray> environmentOf(const KilledWorld &world) {
+    return {QByteArray(killedFolderVariable) + '=' + QFile::encodeName(world.folder),
+            QByteArray(killedAPIVariable) + '=' + world.api.toEncoded()};
+}
+
+void waitToBeKilledOnceEdited(const KilledWorld &world) {
+    const QString edited = QDir(world.folder).filePath(QStringLiteral("edited"));
+    QFile marker(edited);
+    if (!marker.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot make " << edited.toStdString();
+    marker.close();
+    TestSupport::waitUntil([] { return false; }, 120000);
+}
+
+bool killOnceEdited(const QByteArray &test, const KilledWorld &world, FakeWebServer &server, QByteArray *output) {
+    const QString edited = QDir(world.folder).filePath(QStringLiteral("edited"));
+    const bool killed = killWhen(
+        test, environmentOf(world), [&] { return server.heldCount() == 1 && QFile::exists(edited); }, output);
+    server.releaseHeld();
+    return killed;
 }
 
 } // namespace SeededKills

@@ -1,11 +1,16 @@
 #include "TestFlightRig.h"
 #include "storeediting/ApplyJournalFiles.h"
 #include "support/DisplayLanguage.h"
+#include "support/FullDisk.h"
+#include "support/RequestEnds.h"
+#include "support/SeededKills.h"
+#include "support/web/LoopbackPeers.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFChanges.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
 
+#include <QFile>
 #include <QFuture>
 #include <QJsonArray>
 #include <QPromise>
@@ -276,30 +281,39 @@ TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
     }
 }
 
+namespace {
+
+// What App Store Connect holds of the values the tables below change.
+QString whatToTestOnStore(const TestFlightRig &rig) {
+    for (const FakeTestFlightAPI::Localization &l : rig.fake.build(QStringLiteral("B2"))->localizations)
+        if (l.locale == QLatin1String("ko")) return l.whatsNew;
+    return QString();
+}
+
+QString externalTestersOnStore(const TestFlightRig &rig) {
+    QStringList emails;
+    for (const QString &id : rig.fake.group(QStringLiteral("G-ext"))->testerIDs)
+        emails << rig.fake.testers.value(id).email;
+    emails.sort();
+    return emails.join(u',');
+}
+
+} // namespace
+
 // What the user does on the TestFlight pages while an apply sends the change: a value set back as
 // App Store Connect had it is an edit against what the apply sent (App Store Connect holds that
 // by the time it answers), also when the page's build or group was read before the apply. Each
 // row holds one request at the fake, does what the user did, then lets it answer; the next apply
 // sends the value back, once.
 TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
-    const auto text = [](const TestFlightRig &rig) {
-        for (const FakeTestFlightAPI::Localization &l : rig.fake.build(QStringLiteral("B2"))->localizations)
-            if (l.locale == QLatin1String("ko")) return l.whatsNew;
-        return QString();
-    };
+    const auto text = whatToTestOnStore;
     const auto autoDistribute = [](const TestFlightRig &rig) {
         return rig.fake.group(QStringLiteral("G-ext"))->hasAccessToAllBuilds ? QStringLiteral("on") : QStringLiteral("off");
     };
     const auto notes = [](const TestFlightRig &rig) {
         return rig.fake.reviewDetail->value(QLatin1String("notes")).toString();
     };
-    const auto testers = [](const TestFlightRig &rig) {
-        QStringList emails;
-        for (const QString &id : rig.fake.group(QStringLiteral("G-ext"))->testerIDs)
-            emails << rig.fake.testers.value(id).email;
-        emails.sort();
-        return emails.join(u',');
-    };
+    const auto testers = externalTestersOnStore;
     // The pages' copies as read before the apply.
     const auto b2 = [](TestFlightController &c) { return TestFlightRig::buildOf(c, QStringLiteral("B2")); };
     const auto friends = [](TestFlightController &c) { return TestFlightRig::groupOf(c, QStringLiteral("G-ext")); };
@@ -440,9 +454,9 @@ void endWhileHeld(TestFlightRig &rig, bool killed, QCoro::Task<bool> applying,
 
 } // namespace
 
-// An apply a quit or a kill cuts short while an invitation is on its way: the next start writes
-// the history line the apply never did, and the next apply reads App Store Connect's answer that
-// the tester is in the group already as that invitation done, and sends the rest, once.
+// An apply a quit or a kill cuts short while an invitation is on its way: the next start reads the
+// group's testers, finds the tester there, so that invitation is done, writes the history line the
+// apply never did, and the next apply sends the rest, once.
 TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes) {
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed" : "quit");
@@ -467,7 +481,9 @@ TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes
         TestFlightController &next = rig.loaded();
         ASSERT_EQ(rig.records.size(), 1);
         EXPECT_EQ(std::get<1>(rig.records.first()), QStringLiteral("TestFlight 변경 일부 적용"));
-        EXPECT_EQ(next.draft().testerAdds.size(), 2) << "the draft never learnt that a@ went";
+        // The start reads the group's testers: a@ is there, so only b@ is still to invite.
+        EXPECT_EQ(next.draft().testerAdds.size(), 1);
+        EXPECT_EQ(std::get<2>(rig.records.first()), QStringLiteral("테스터 초대"));
         rig.fake.writes.clear();
         EXPECT_TRUE(SyncWait::run(next.changes().applyChanges()));
         EXPECT_EQ(next.errorText(), QString());
@@ -575,6 +591,215 @@ TEST(TestFlightApply, AChangeCutShortInFlightThatLandedLeavesTheDraftAndIsNamed)
             EXPECT_EQ(rig.fake.problems(), QStringList());
         }
     }
+}
+
+// What the user does while a request is on its way, whatever ends the request: its answer; a
+// quit; a kill, the disk as the program left it; or a connection dropped once App Store Connect
+// did the work. In every end App Store Connect took the request: it is settled from the lists
+// (while the program runs when it can, at the next start otherwise) and what the user did
+// meanwhile is an edit against what they hold. A value put back is sent back, a text changed again
+// is sent, a pending tester taken off is removed; the history names the step that landed.
+TEST(TestFlightApply, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
+    const auto text = whatToTestOnStore;
+    const auto publicLink = [](const TestFlightRig &rig) {
+        return rig.fake.group(QStringLiteral("G-ext"))->publicLinkEnabled ? QStringLiteral("on")
+                                                                          : QStringLiteral("off");
+    };
+    const auto testers = externalTestersOnStore;
+    const auto whatsNew = [](const char *words) {
+        return [words](TestFlightController &c) {
+            c.buildDesk().setWhatsNew(QString::fromUtf8(words), TestFlightRig::buildOf(c, QStringLiteral("B2")),
+                                      QStringLiteral("ko"));
+        };
+    };
+    const auto putBack = [](TestFlightController &c) {
+        const TFBuild b = TestFlightRig::buildOf(c, QStringLiteral("B2"));
+        c.buildDesk().setWhatsNew(c.draft().whatsNew.first().from, b, QStringLiteral("ko"));
+    };
+    const auto friends = [](TestFlightController &c) { return TestFlightRig::groupOf(c, QStringLiteral("G-ext")); };
+    const QString localization = QStringLiteral("PATCH /v1/betaBuildLocalizations/L2-ko");
+    const struct Row {
+        const char *name;
+        QString held; // "METHOD path" of the request held
+        std::function<void(TestFlightController &)> edit;
+        std::function<void(TestFlightController &)> meanwhile;
+        std::function<QString(const TestFlightRig &)> onStore;
+        QString sent;  // on App Store Connect once the request landed
+        int planned;   // the draft's changes once settled
+        QString after; // on App Store Connect after the next apply
+        QString step;  // the step the history names
+    } rows[] = {
+        {"what to test, nothing meanwhile", localization, whatsNew("고침"), [](TestFlightController &) {}, text, "고침",
+         0, "고침", "테스트할 내용"},
+        {"what to test put back", localization, whatsNew("고침"), putBack, text, "고침", 1, "", "테스트할 내용"},
+        {"what to test put back, then changed again", localization, whatsNew("고침"),
+         [&](TestFlightController &c) {
+             putBack(c);
+             whatsNew("또 고침")(c);
+         },
+         text, "고침", 1, "또 고침", "테스트할 내용"},
+        {"the public link turned back off", QStringLiteral("PATCH /v1/betaGroups/G-ext"),
+         [&](TestFlightController &c) { c.groupDesk().setPublicLinkEnabled(true, friends(c)); },
+         [&](TestFlightController &c) { c.groupDesk().setPublicLinkEnabled(false, friends(c)); }, publicLink, "on", 1,
+         "off", "그룹 설정"},
+        {"a pending tester taken off", QStringLiteral("POST /v1/betaTesters"),
+         [&](TestFlightController &c) {
+             c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends(c));
+         },
+         [](TestFlightController &c) { c.testerDesk().removePendingAdd(c.draft().testerAdds.first()); }, testers,
+         "a@example.com,mina@example.com", 1, "mina@example.com", "테스터 초대"},
+    };
+    for (const Row &row : rows)
+        for (const RequestEnd end : everyRequestEnd) {
+            SCOPED_TRACE(std::string(row.name) + ", " + nameOf(end));
+            TestFlightRig rig;
+            const QString before = row.onStore(rig);
+            DroppingRelay relay(rig.fake.api().server());
+            rig.apiBase = relay.url();
+            TestFlightController &c = rig.loaded();
+            row.edit(c);
+            ASSERT_TRUE(rig.controller->flushDrafts());
+            bool first = true;
+            rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
+                return QString::fromLatin1(r.method) + QLatin1Char(' ') + r.url.path() == row.held &&
+                       std::exchange(first, false);
+            };
+            if (end == RequestEnd::dropped)
+                relay.dropAnswers(row.held.section(QLatin1Char(' '), 0, 0).toLatin1(),
+                                  row.held.section(QLatin1Char(' '), 1));
+            QCoro::Task<bool> applying = c.changes().applyChanges();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
+            row.meanwhile(c);
+            rig.records.clear();
+            if (programRuns(end)) {
+                rig.fake.api().server().releaseHeld();
+                EXPECT_EQ(SyncWait::run(std::move(applying)), end == RequestEnd::answered);
+                relay.dropAnswers({}, {}, 0);
+            } else {
+                endWhileHeld(rig, end == RequestEnd::killed, std::move(applying));
+                rig.records.clear();
+                rig.loaded();
+            }
+            rig.fake.api().hold = {};
+            TestFlightController &next = *rig.controller;
+            EXPECT_EQ(row.onStore(rig), row.sent);
+            if (end == RequestEnd::dropped) {
+                EXPECT_GE(relay.dropped(), 1);
+                const QString told = next.toastMessage().isEmpty() ? next.errorText() : next.toastMessage();
+                EXPECT_TRUE(
+                    told.startsWith(QStringLiteral("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다.")))
+                    << told.toStdString();
+            }
+            EXPECT_FALSE(next.draft().applying);
+            EXPECT_EQ(next.draft().changeCount(), row.planned);
+            ASSERT_EQ(rig.records.size(), 1);
+            if (end == RequestEnd::answered)
+                EXPECT_EQ(std::get<1>(rig.records.first()), QStringLiteral("TestFlight 변경 적용"));
+            else
+                EXPECT_EQ(rig.records.first(),
+                          (TestFlightRig::Record{"appliedInPart", "TestFlight 변경 일부 적용", row.step, {}}));
+
+            rig.fake.writes.clear();
+            SyncWait::run(next.changes().applyChanges());
+            EXPECT_EQ(next.errorText(), QString());
+            EXPECT_EQ(rig.fake.writes.size(), row.planned) << rig.fake.writes.join(u',').toStdString();
+            EXPECT_EQ(row.onStore(rig), row.after.isEmpty() ? before : row.after);
+            EXPECT_EQ(next.draft().changeCount(), 0);
+            EXPECT_EQ(rig.fake.problems(), QStringList());
+        }
+}
+
+// The program a test kills: the TestFlight pages on the settings it is given, against the fake of
+// the test that started it (in that process), which send a what-to-test text, put it back while
+// the request is on its way and wait there to be killed.
+TEST(TestFlightKilledApply, AppliesUntilItIsKilled) {
+    const std::optional<SeededKills::KilledWorld> world = SeededKills::killedWorld();
+    if (!world) GTEST_SKIP() << "started by TestFlightApply.AProgramKilledWhileItsRequestIsOnItsWay";
+    Defaults defaults(QDir(world->folder).filePath(QStringLiteral("d.json")));
+    TestFlightEnvironment env;
+    env.api = TestFlightAPI::live({world->api, &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}});
+    env.passwords = std::make_shared<InMemoryKeyVaultBackend>();
+    TestFlightController c(defaults, env);
+    AppleConnectCredentials key;
+    key.issuerID = ConnectKeySet::issuer();
+    key.keyID = ConnectKeySet::keyID();
+    key.keyPath = QDir(world->folder).filePath(QStringLiteral("AuthKey_%1.p8").arg(ConnectKeySet::keyID()));
+    c.configure(QStringLiteral("A1"), key);
+    SyncWait::run(c.loadIfNeeded());
+    ASSERT_TRUE(c.loaded());
+    const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
+    c.buildDesk().setWhatsNew(QStringLiteral("고침"), b2, QStringLiteral("ko"));
+    QCoro::Task<bool> applying = c.changes().applyChanges();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.draft().applying && !c.draft().applying->underWay.isEmpty(); }));
+    c.buildDesk().setWhatsNew(b2.whatsNewText(QStringLiteral("ko")), b2, QStringLiteral("ko"));
+    ASSERT_TRUE(c.flushDrafts());
+    // The kill comes while the request waits for its answer.
+    SeededKills::waitToBeKilledOnceEdited(*world);
+}
+
+// A real kill, the store outside the killed process: the program is killed while App Store
+// Connect holds the what-to-test text it sent and the user had put it back. The next start
+// settles the request from the builds it reads, keeps the put-back as the change back, and the
+// next apply sends it.
+TEST(TestFlightApply, AProgramKilledWhileItsRequestIsOnItsWay) {
+    TestFlightRig rig;
+    const auto text = [&] { return whatToTestOnStore(rig); };
+    const QString before = text();
+    bool first = true;
+    rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
+        return r.method == "PATCH" && r.url.path() == QLatin1String("/v1/betaBuildLocalizations/L2-ko") &&
+               std::exchange(first, false);
+    };
+    QByteArray output;
+    ASSERT_TRUE(SeededKills::killOnceEdited("TestFlightKilledApply.AppliesUntilItIsKilled",
+                                            {rig.dir.path(), rig.fake.baseURL()}, rig.fake.api().server(), &output))
+        << output.constData();
+    rig.fake.api().hold = {};
+    EXPECT_EQ(text(), QStringLiteral("고침"));
+
+    TestFlightController &next = rig.loaded();
+    EXPECT_FALSE(next.draft().applying);
+    ASSERT_EQ(next.draft().whatsNew.size(), 1);
+    EXPECT_EQ(next.draft().whatsNew.first().from, QStringLiteral("고침"));
+    EXPECT_EQ(next.draft().whatsNew.first().to, before);
+    ASSERT_EQ(rig.records.size(), 1);
+    EXPECT_EQ(rig.records.first(),
+              (TestFlightRig::Record{"appliedInPart", "TestFlight 변경 일부 적용", "테스트할 내용", {}}));
+    rig.fake.writes.clear();
+    EXPECT_TRUE(SyncWait::run(next.changes().applyChanges()));
+    EXPECT_EQ(rig.fake.writes, QStringList{QStringLiteral("PATCH /v1/betaBuildLocalizations/L2-ko")});
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+}
+
+// The journal on a full disk: the apply sends nothing and says it stopped (the draft it could not
+// write either is said too, never in place of that), and the disk holds no journal that names a
+// request, nor a file half written.
+TEST(TestFlightApply, AnApplyOnAFullDiskSendsNothingItCouldNotRecord) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    TestFlightRig rig({}, *disk);
+    TestFlightController &c = rig.loaded();
+    c.groupDesk().setPublicLinkEnabled(true, TestFlightRig::groupOf(c, QStringLiteral("G-ext")));
+    ASSERT_TRUE(rig.controller->flushDrafts());
+    FullDisk::fill(*disk);
+    rig.fake.writes.clear();
+    EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
+    EXPECT_FALSE(rig.controller->flushDrafts());
+    EXPECT_EQ(rig.fake.writes, QStringList());
+    // The draft that could not be written is said too, once its write failed, never in place of
+    // the apply that stopped.
+    EXPECT_TRUE(TestSupport::waitUntil([&] {
+        return c.errorText().contains(QStringLiteral("고친 내용을 디스크에 저장하지 못했습니다."));
+    })) << c.errorText().toStdString();
+    EXPECT_TRUE(c.errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText()))
+        << c.errorText().toStdString();
+    const QString journal = StoreEditing::ApplyJournalFiles(*disk).pathOf(QStringLiteral("A1"));
+    const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journal);
+    EXPECT_TRUE(onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::none ||
+                onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::ended);
+    EXPECT_EQ(QDir(*disk).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(c.draft().changeCount(), 1);
 }
 
 // A request whose journal entry could not be written would be one a kill leaves nothing to say

@@ -36,10 +36,12 @@ struct TestFlightRig : ConnectKeySet {
     QString draftFolder;
     // Changes the live requests before a controller takes them.
     std::function<void(TestFlightAPI &)> adjustAPI;
+    // Where a controller reaches the API: the fake itself unless a relay stands before it.
+    std::optional<QUrl> apiBase;
 
     TestFlightEnvironment environment() {
         TestFlightEnvironment env;
-        env.api = TestFlightAPI::live(connectionTo(fake.baseURL()));
+        env.api = TestFlightAPI::live(connectionTo(apiBase.value_or(fake.baseURL())));
         if (adjustAPI) adjustAPI(*env.api);
         env.passwords = passwords;
         env.draftFolder = draftFolder;

@@ -38,6 +38,8 @@ struct ConsoleRig {
     std::function<QDateTime()> now = [this] { return clock; };
     std::shared_ptr<InstantTimers> retryWaits = std::make_shared<InstantTimers>();
     std::shared_ptr<Timers> timeouts; // Qt's own unless a test drives them
+    // Where the client reaches the Publisher API: the fake itself unless a relay stands before it.
+    std::optional<QUrl> apiBase;
 
     ConsoleRig() {
         const QJsonObject key{{QStringLiteral("type"), QStringLiteral("service_account")},
@@ -65,7 +67,7 @@ struct ConsoleRig {
 
     PlayStoreClient::Services services() {
         PlayStoreClient::Services s;
-        s.apiBase = api.baseURL();
+        s.apiBase = apiBase.value_or(api.baseURL());
         s.cancellation = cancel;
         s.gate = &gate;
         s.now = [this] { return now(); };

@@ -72,3 +72,85 @@ void EndlessServer::feed(QTcpSocket *socket) {
         m_sent += block.size();
     }
 }
+
+// One client connection and the connection to the fake behind it. Requests are cut out of the
+// client's bytes by their heads and Content-Length (the program's clients never pipeline and
+// never send chunked bodies), so each can be told apart on a connection kept alive.
+struct DroppingRelay::Link {
+    QPointer<QTcpSocket> client;
+    QPointer<QTcpSocket> target;
+    QByteArray pending;
+    bool dropAnswer = false;
+};
+
+DroppingRelay::DroppingRelay(FakeWebServer &server) : m_target(server.port()) {
+    QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
+    m_server.listen(QHostAddress::LocalHost);
+    server.setPublicOrigin(origin());
+}
+
+DroppingRelay::~DroppingRelay() {
+    m_server.close();
+}
+
+QString DroppingRelay::origin() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
+
+void DroppingRelay::dropAnswers(const QByteArray &method, const QString &path, int times) {
+    m_method = method;
+    m_path = path;
+    m_toDrop = times;
+}
+
+void DroppingRelay::accept() {
+    while (QTcpSocket *client = m_server.nextPendingConnection()) {
+        auto link = std::make_shared<Link>();
+        link->client = client;
+        auto *target = new QTcpSocket(client);
+        link->target = target;
+        target->connectToHost(QHostAddress::LocalHost, m_target);
+        const auto pass = [this, link] {
+            // Whole requests only, each checked against the answers to lose.
+            for (;;) {
+                const qsizetype headEnd = link->pending.indexOf("\r\n\r\n");
+                if (headEnd < 0) return;
+                const QByteArray head = link->pending.left(headEnd);
+                qsizetype length = 0;
+                for (const QByteArray &line : head.split('\n'))
+                    if (line.toLower().startsWith("content-length:")) length = line.mid(15).trimmed().toLongLong();
+                const qsizetype whole = headEnd + 4 + length;
+                if (link->pending.size() < whole) return;
+                const QList<QByteArray> requestLine = head.left(head.indexOf('\r')).split(' ');
+                if (m_toDrop > 0 && requestLine.size() >= 2 && requestLine.at(0) == m_method &&
+                    QUrl(QString::fromLatin1(requestLine.at(1))).path().endsWith(m_path)) {
+                    --m_toDrop;
+                    link->dropAnswer = true;
+                }
+                link->target->write(link->pending.left(whole));
+                link->pending.remove(0, whole);
+            }
+        };
+        QObject::connect(client, &QTcpSocket::readyRead, client, [link, pass] {
+            link->pending += link->client->readAll();
+            if (link->target->state() == QAbstractSocket::ConnectedState) pass();
+        });
+        QObject::connect(target, &QTcpSocket::connected, target, pass);
+        QObject::connect(target, &QTcpSocket::readyRead, target, [this, link] {
+            const QByteArray answer = link->target->readAll();
+            if (!link->client) return;
+            if (link->dropAnswer) {
+                // The fake did the work; its answer never arrives.
+                ++m_dropped;
+                link->client->abort();
+                link->client->deleteLater();
+                return;
+            }
+            link->client->write(answer);
+        });
+        QObject::connect(target, &QTcpSocket::disconnected, client, [link] {
+            if (link->client) link->client->disconnectFromHost();
+        });
+        QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+    }
+}
