@@ -6,6 +6,7 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
+#include "ui/TextCut.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -117,6 +118,7 @@ void ReviewRows::setSelectedID(const std::optional<QString> &id) {
 ReviewCardDelegate::ReviewCardDelegate(QListView *view) : QStyledItemDelegate(view), m_view(view) {}
 
 void ReviewCardDelegate::forgetHeights() const {
+    m_shown.clear();
     m_lines.clear();
     m_linesWidth = -1;
     m_headerHeights.clear();
@@ -134,7 +136,7 @@ int ReviewCardDelegate::bodyLines(const QString &body, int textWidth) const {
     return lines;
 }
 
-int ReviewCardDelegate::bodyLineCount(const QString &body, const QFont &font, int textWidth) {
+int ReviewCardDelegate::bodyLineCount(const QString &given, const QFont &font, int textWidth) {
     // The card shows one line of a text that fits in one and two of any other (the second cut
     // short). Whether it fits shows in the first line's worth of the text: no line more can fit
     // in the width than it holds of the narrowest common character, so a prefix of that many
@@ -142,6 +144,8 @@ int ReviewCardDelegate::bodyLineCount(const QString &body, const QFont &font, in
     const auto isBreak = [](QChar c) {
         return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
     };
+    // What a store hands over is read only as far as two lines can show it.
+    const QString body = TextCut::readable(given, bodyMaxLines);
     // Blanks at the end hang past the width; a break there still starts a line.
     qsizetype end = body.size();
     while (end > 0 && body.at(end - 1).isSpace() && !isBreak(body.at(end - 1)))
@@ -211,28 +215,36 @@ void ReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                              selected ? VeskPalette::accent() : VeskPalette::hairline(), selected ? 1.5 : 1);
     const QRect inner = card.adjusted(paddingX, paddingY, -paddingX, -paddingY);
     const HeaderLine line = headerLine(content, inner);
-    // Each text as its label in the card widget drew it: one line cut at the end, or the text's
-    // first two lines.
-    const auto oneLine = [](const QString &text, const QFont &font, double width) {
-        return VeskLabel::shownLines(text, font, width, false, 0, Qt::ElideRight);
-    };
     if (content.isNew)
-        VeskLabel::paintLines(*painter, line.dot, oneLine(dot, dotFont(), line.dot.width()), dotFont(), VeskPalette::accent());
+        VeskLabel::paintLines(*painter, line.dot, shownLines(Text::dot, dot, line.dot.width()), dotFont(),
+                              VeskPalette::accent());
     StoreStars::paint(*painter, line.stars.topLeft(), line.stars.height(), content.rating, starSize);
-    VeskLabel::paintLines(*painter, line.title, oneLine(content.headline, titleFont(), line.title.width()), titleFont(),
-                          VeskPalette::ink());
+    VeskLabel::paintLines(*painter, line.title, shownLines(Text::title, content.headline, line.title.width()),
+                          titleFont(), VeskPalette::ink());
     if (content.tag)
         VeskTag::paint(*painter, line.tag, content.tag->first, content.tag->second);
     const int bodyTop = inner.top() + line.height + lineGap;
-    const QList<VeskLabel::Line> body =
-        VeskLabel::shownLines(content.body, bodyFont(), inner.width(), true, bodyMaxLines, Qt::ElideRight);
+    const QList<VeskLabel::Line> body = shownLines(Text::body, content.body, inner.width());
     const int bodyHeight = int(body.size()) * int(VeskLabel::lineHeight(bodyFont()));
     VeskLabel::paintLines(*painter, QRectF(inner.left(), bodyTop, inner.width(), bodyHeight), body, bodyFont(),
                           VeskPalette::inkSecondary());
     const int metaTop = bodyTop + bodyHeight + lineGap;
     VeskLabel::paintLines(*painter, QRectF(inner.left(), metaTop, inner.width(), VeskLabel::lineHeight(metaFont())),
-                          oneLine(content.meta, metaFont(), inner.width()), metaFont(), VeskPalette::inkTertiary());
+                          shownLines(Text::meta, content.meta, inner.width()), metaFont(), VeskPalette::inkTertiary());
     painter->restore();
+}
+
+QList<VeskLabel::Line> ReviewCardDelegate::shownLines(Text kind, const QString &text, int width) const {
+    ShownKey key{kind, text, width};
+    if (const auto kept = m_shown.constFind(key); kept != m_shown.constEnd()) return *kept;
+    if (m_shown.size() >= keptShown) m_shown.clear();
+    // Each text as its label in the card widget drew it: one line cut at the end, or the text's
+    // first two lines.
+    const QFont font = kind == Text::dot ? dotFont() : kind == Text::title ? titleFont() : kind == Text::body ? bodyFont() : metaFont();
+    const bool wrapped = kind == Text::body;
+    QList<VeskLabel::Line> lines =
+        VeskLabel::shownLines(text, font, width, wrapped, wrapped ? bodyMaxLines : 0, Qt::ElideRight);
+    return *m_shown.insert(std::move(key), std::move(lines));
 }
 
 // ---- View ----------------------------------------------------------------------------------------

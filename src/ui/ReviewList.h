@@ -3,6 +3,7 @@
 #include "kit/KeyedListModel.h"
 #include "kit/RowFilterProxy.h"
 #include "kit/VeskPalette.h"
+#include "ui/VeskLabel.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -120,6 +121,20 @@ public:
 private:
     int bodyLines(const QString &body, int textWidth) const;
     int headerHeight(const ReviewCardShape &shape) const;
+    // The lines a card's text shows at a width, laid out when first painted and kept: a list
+    // repaints the cards in sight at every scroll and keystroke. kind: which of the card's texts.
+    enum class Text { dot, title, body, meta };
+    QList<VeskLabel::Line> shownLines(Text kind, const QString &text, int width) const;
+    struct ShownKey {
+        Text kind;
+        QString text;
+        int width;
+        friend bool operator==(const ShownKey &, const ShownKey &) = default;
+        friend size_t qHash(const ShownKey &key, size_t seed = 0) { return qHashMulti(seed, int(key.kind), key.text, key.width); }
+    };
+    // More than a tall window of cards shows; past it the lines are laid out again.
+    static constexpr qsizetype keptShown = 1024;
+    mutable QHash<ShownKey, QList<VeskLabel::Line>> m_shown;
 
     QListView *m_view;
     mutable QHash<QString, int> m_lines;
