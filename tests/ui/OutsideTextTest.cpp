@@ -5,6 +5,7 @@
 #include "base/TextRules.h"
 #include "support/ShownTexts.h"
 #include "support/TestSupport.h"
+#include "ui/FieldLength.h"
 #include "ui/ReviewList.h"
 #include "ui/TextCut.h"
 #include "ui/VeskDisplay.h"
@@ -12,8 +13,12 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskRowList.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,4 +143,21 @@ TEST(OutsideText, EveryPaintDrawsWhatItsLinesHold) {
     list.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return list.shownRect(0).height() > 0; }));
     EXPECT_LT(longestRun(list), 400);
+}
+
+// A page pasted into a search box holds what a search takes: the box's length, with its runs of
+// marks cut as the search cuts them; typing on after it goes where the caret is.
+TEST(OutsideText, APasteHoldsWhatItsFieldIsFor) {
+    QLineEdit field;
+    FieldLength::hold(&field, FieldLength::search);
+    field.show();
+    field.setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("lib") + marks(60000) + QStringLiteral(":1.0"));
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), QStringLiteral("lib") + marks(SearchQuery::markRunLimit));
+    QTest::keyClick(&field, Qt::Key_X);
+    EXPECT_TRUE(field.text().endsWith(QLatin1Char('x')));
+    field.setText(QStringLiteral("e") + marks(40) + QStringLiteral(" accent ") + QString(400, QLatin1Char('a')));
+    EXPECT_EQ(field.text().size(), FieldLength::search - 10);
+    EXPECT_TRUE(field.text().startsWith(QStringLiteral("e") + marks(SearchQuery::markRunLimit) + QStringLiteral(" accent")));
 }
