@@ -42,15 +42,15 @@ void styleChange(int reviews, int languages) {
     const QString screen = QStringLiteral("App Store page loaded");
     ScreenBench::measure(screen, QStringLiteral("text size 100 → 150 %"), reviews,
                          ScreenBench::Action([&](int) {
-                             settings.setNumber(VeskSettings::textScaleKey, 1.5);
-                         }).after([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.0); }));
+                             settings.setNumber(VeskSettings::textScaleKey, 1.5, Defaults::Write::Behind);
+                         }).after([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.0, Defaults::Write::Behind); }));
     ScreenBench::measure(screen, QStringLiteral("text size 150 → 100 %"), reviews,
                          ScreenBench::Action([&](int) {
-                             settings.setNumber(VeskSettings::textScaleKey, 1.0);
-                         }).before([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.5); }));
+                             settings.setNumber(VeskSettings::textScaleKey, 1.0, Defaults::Write::Behind);
+                         }).before([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.5, Defaults::Write::Behind); }));
     ScreenBench::measure(screen, QStringLiteral("light → dark"), reviews,
                          ScreenBench::Action([&](int) {
-                             settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("dark"));
+                             settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("dark"), Defaults::Write::Behind);
                          }).after([&](int) { settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("light")); }));
     VeskSettings::instance().use(nullptr);
 }
