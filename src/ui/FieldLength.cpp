@@ -18,7 +18,8 @@ public:
         if (input.size() <= SearchQuery::markRunLimit) return Acceptable;
         QString cut = TextRules::marksCut(input, SearchQuery::markRunLimit);
         if (cut.size() == input.size()) return Acceptable;
-        pos = int(std::min(TextRules::marksCut(QStringView(input).left(pos), SearchQuery::markRunLimit).size(), cut.size()));
+        pos = int(
+            std::min(TextRules::marksCut(QStringView(input).left(pos), SearchQuery::markRunLimit).size(), cut.size()));
         input = std::move(cut);
         return Acceptable;
     }

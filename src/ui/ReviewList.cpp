@@ -119,24 +119,35 @@ ReviewCardDelegate::ReviewCardDelegate(QListView *view) : QStyledItemDelegate(vi
 
 void ReviewCardDelegate::forgetHeights() const {
     m_shown.clear();
-    m_lines.clear();
-    m_linesWidth = -1;
-    m_headerHeights.clear();
-    m_lineHeights.reset();
+    // The measures of the size shown now are looked up when next asked for.
+    m_measures = nullptr;
+}
+
+ReviewCardDelegate::Measures &ReviewCardDelegate::measures() const {
+    if (m_measures) return *m_measures;
+    const double size = VeskTextScale::factor();
+    auto kept = m_bySize.find(size);
+    if (kept == m_bySize.end()) {
+        if (m_bySize.size() >= keptSizes) m_bySize.clear();
+        kept = m_bySize.emplace(size, Measures{}).first;
+        kept->second.body = bodyFont();
+    }
+    m_measures = &kept->second;
+    return *m_measures;
 }
 
 int ReviewCardDelegate::bodyLines(const QString &body, int textWidth) const {
-    if (textWidth != m_linesWidth) {
-        m_lines.clear();
-        m_linesWidth = textWidth;
-    }
-    if (const auto known = m_lines.constFind(body); known != m_lines.constEnd()) return *known;
-    const int lines = bodyLineCount(body, bodyFont(), textWidth);
-    m_lines.insert(body, lines);
+    Measures &at = measures();
+    if (!at.lines.count(textWidth) && at.lines.size() >= 2) at.lines.clear();
+    QHash<QString, int> &known = at.lines[textWidth];
+    if (const auto found = known.constFind(body); found != known.constEnd()) return *found;
+    const int lines = bodyLineCount(body, at.body, textWidth);
+    ++m_measuredTexts;
+    known.insert(body, lines);
     return lines;
 }
 
-int ReviewCardDelegate::bodyLineCount(const QString &given, const QFont &font, int textWidth) {
+int ReviewCardDelegate::bodyLineCount(const QString &body, const QFont &font, int textWidth) {
     // The card shows one line of a text that fits in one and two of any other (the second cut
     // short). Whether it fits shows in the first line's worth of the text: no line more can fit
     // in the width than it holds of the narrowest common character, so a prefix of that many
@@ -144,8 +155,6 @@ int ReviewCardDelegate::bodyLineCount(const QString &given, const QFont &font, i
     const auto isBreak = [](QChar c) {
         return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
     };
-    // What a store hands over is read only as far as two lines can show it.
-    const QString body = TextCut::readable(given, bodyMaxLines);
     // Blanks at the end hang past the width; a break there still starts a line.
     qsizetype end = body.size();
     while (end > 0 && body.at(end - 1).isSpace() && !isBreak(body.at(end - 1)))
@@ -162,27 +171,30 @@ int ReviewCardDelegate::bodyLineCount(const QString &given, const QFont &font, i
         if (advance > textWidth) return bodyMaxLines;
         if (prefix.size() == text.size()) return 1;
     }
-    // A line break, or a line of characters narrower than a blank: laid out as the card paints it.
+    // A line break, or a line of characters narrower than a blank (or marks, which take no room):
+    // laid out as the card paints it, from what its two lines can show.
     return int(VeskLabel::shownLines(body, font, textWidth, true, bodyMaxLines, Qt::ElideRight).size());
 }
 
 int ReviewCardDelegate::headerHeight(const ReviewCardShape &shape) const {
     // One of a few: the header's height follows only the tag's text.
     const QString &key = shape.tag;
-    if (const auto known = m_headerHeights.constFind(key); known != m_headerHeights.constEnd()) return *known;
+    QHash<QString, int> &heights = measures().headerHeights;
+    if (const auto known = heights.constFind(key); known != heights.constEnd()) return *known;
     ReviewCardContent header;
     if (!shape.tag.isEmpty()) header.tag = std::pair(shape.tag, VeskColor::ok);
     const int height = headerLine(header, QRect(0, 0, 1000, 1)).height;
-    m_headerHeights.insert(key, height);
+    heights.insert(key, height);
     return height;
 }
 
 int ReviewCardDelegate::cardHeight(const ReviewCardShape &shape, int width) const {
-    if (!m_lineHeights)
-        m_lineHeights = std::pair(int(VeskLabel::lineHeight(bodyFont())), int(VeskLabel::lineHeight(metaFont())));
+    std::optional<std::pair<int, int>> &lineHeights = measures().lineHeights;
+    if (!lineHeights)
+        lineHeights = std::pair(int(VeskLabel::lineHeight(bodyFont())), int(VeskLabel::lineHeight(metaFont())));
     const int textWidth = std::max(1, width - 2 * paddingX);
-    const int body = bodyLines(shape.body, textWidth) * m_lineHeights->first;
-    return paddingY + headerHeight(shape) + lineGap + body + lineGap + m_lineHeights->second + paddingY;
+    const int body = bodyLines(shape.body, textWidth) * lineHeights->first;
+    return paddingY + headerHeight(shape) + lineGap + body + lineGap + lineHeights->second + paddingY;
 }
 
 namespace {

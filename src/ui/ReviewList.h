@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -107,8 +108,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The card's height at a card width.
     int cardHeight(const ReviewCardShape &shape, int width) const;
-    // Heights measured at another text size or width are wrong now.
+    // The text size or the width changed: heights are measured at the new ones (those of a size
+    // shown before are taken from then).
     void forgetHeights() const;
+    // How many texts have had their lines measured; for tests.
+    int measuredTexts() const { return m_measuredTexts; }
 
     // Room inside a card, and between the card's lines.
     static constexpr int paddingX = 14;
@@ -137,10 +141,22 @@ private:
     mutable QHash<ShownKey, QList<VeskLabel::Line>> m_shown;
 
     QListView *m_view;
-    mutable QHash<QString, int> m_lines;
-    mutable int m_linesWidth = -1;
-    mutable QHash<QString, int> m_headerHeights;
-    mutable std::optional<std::pair<int, int>> m_lineHeights; // of the text and of the meta line
+    // What the cards measure at one text size, kept for the sizes the list was shown at: a change
+    // back to one of them lays the cards out from what was measured then, and a change to another
+    // measures each card once, in the font made once for it.
+    struct Measures {
+        QFont body;
+        // By text, at the last widths asked for: a list that gains or loses its scroll bar asks
+        // at two.
+        std::map<int, QHash<QString, int>> lines;
+        QHash<QString, int> headerHeights;
+        std::optional<std::pair<int, int>> lineHeights; // of the text and of the meta line
+    };
+    Measures &measures() const;
+    static constexpr size_t keptSizes = 3;
+    mutable std::map<double, Measures> m_bySize;
+    mutable Measures *m_measures = nullptr;
+    mutable int m_measuredTexts = 0;
 };
 
 // The cards with the page's filter applied, one review chosen at a time: a click chooses a card's
