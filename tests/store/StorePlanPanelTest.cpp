@@ -43,13 +43,29 @@ struct PanelWorld {
     StoreReleasePlan &plan() const { return StoreReleasePlan::of(*panel); }
     QStringList rowIDs() const { return panel->rowIDs(); }
     const StorePlanItem *row(const QString &id) const { return panel->row(id); }
+    // A long description in Korean (lines of line, which fold) and a short subtitle in English,
+    // both shown.
+    void describeAndSubtitle(int lines, const QString &line) {
+        QString description;
+        for (int i = 1; i <= lines; ++i)
+            description += line.arg(i) + QLatin1Char('\n');
+        c().drafts().setText(description, planKo, StoreField::description);
+        c().drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return panel->isSettled() && row(QStringLiteral("ko.description")) && row(QStringLiteral("en-US.subtitle"));
+        }));
+    }
     // A click on one of a row's buttons, where the list draws it.
     void click(const QString &id, StorePlanView::Control control) const {
         StorePlanView *list = panel->list();
         const int at = list->items()->rowOfItem(id);
-        list->scrollTo(list->items()->index(at));
-        const QRect button = list->controlRect(at, control);
-        ASSERT_FALSE(button.isEmpty()) << id.toStdString() << " shows no such button";
+        QRect button;
+        // Once the list has its rows laid out and its height, the button in sight.
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            list->scrollTo(list->items()->index(at));
+            button = list->controlRect(at, control);
+            return !button.isEmpty() && list->viewport()->rect().contains(button);
+        })) << id.toStdString() << " shows no such button";
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button.center());
     }
 };
@@ -274,14 +290,10 @@ TEST(StorePlanPanel, aNewLanguageCardSaysItIsNew) {
 
 TEST(StorePlanPanel, aChangeRebuildsOnlyTheRowsOfWhatChanged) {
     PanelWorld w;
-    QString description;
-    for (int i = 1; i <= 40; ++i)
-        description += QStringLiteral("설명 %1번째 줄입니다.\n").arg(i);
-    w.c().drafts().setText(description, planKo, StoreField::description);
-    w.c().drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    ASSERT_NO_FATAL_FAILURE(w.describeAndSubtitle(40, QStringLiteral("설명 %1번째 줄입니다.")));
     const QString longRow = QStringLiteral("ko.description");
     const QString subtitle = QStringLiteral("en-US.subtitle");
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(subtitle); }));
+    const QString description = w.c().drafts().currentDraft()->edits.value(planKo).value(StoreField::description);
     StorePlanItemModel *items = w.panel->list()->items();
     const auto rowsOfCard = [&](const QString &locale) {
         QList<int> rows;
@@ -477,14 +489,9 @@ TEST(StorePlanPanel, testFlightTestersAreRowsOfOneListThatChangeWhereTheDraftDoe
 // card's rows with their texts and each button by its name, and presses it.
 TEST(StorePlanPanel, theKeysAndAScreenReaderReachEveryRowAndButton) {
     PanelWorld w;
-    QString description;
-    for (int i = 1; i <= 12; ++i)
-        description += QStringLiteral("line %1\n").arg(i);
-    w.c().drafts().setText(description, planKo, StoreField::description);
-    w.c().drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    ASSERT_NO_FATAL_FAILURE(w.describeAndSubtitle(12, QStringLiteral("line %1")));
     const QString longRow = QStringLiteral("ko.description");
     const QString subtitle = QStringLiteral("en-US.subtitle");
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.row(longRow) && w.row(subtitle); }));
     StorePlanView *list = w.panel->list();
     const auto rowOf = [&](const QString &id) { return list->items()->rowOfItem(id); };
     using Control = StorePlanView::Control;

@@ -127,10 +127,8 @@ void StorePlanPanel::rebuild() {
         if (!reusable(shape))
             if (const auto old = m_cards.constFind(shape.key); old != m_cards.constEnd()) retired << old->ownParts;
     const QList<StorePlanItem> items = itemsOf(shapes);
-    if (m_list) {
-        m_list->items()->setRows(items);
-        m_list->layOutNow();
-    }
+    // The list lays its rows out when it next draws, a few cards a turn.
+    if (m_list) m_list->items()->setRows(items);
     for (const QPointer<QWidget> &part : std::as_const(retired))
         if (part) part->deleteLater();
     forgetUnshownRows();

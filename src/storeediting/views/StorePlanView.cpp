@@ -788,6 +788,10 @@ StorePlanView::StorePlanView(QWidget *parent) : QListView(parent), m_model(new S
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(false);
+    // The rows are measured a few cards a turn: a plan of forty languages opens as fast as one of
+    // a few, and the rest are measured while the first ones show.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(16);
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -810,22 +814,19 @@ QSize StorePlanView::minimumSizeHint() const {
     return {0, std::min(shortest, sizeHint().height())};
 }
 
-void StorePlanView::layOutNow() {
-    executeDelayedItemsLayout();
-    fitHeight();
-    placeParts();
-}
-
 void StorePlanView::fitHeight() {
     int height = 0;
-    const int rows = m_model->rowCount();
-    if (rows > 0) {
+    if (const int rows = m_model->rowCount(); rows > 0) {
+        // Once the last row is laid out; until then the list keeps the height it had.
         const QRect last = rectForIndex(m_model->index(rows - 1));
+        if (!last.isValid()) return;
         height = last.bottom() + 1 + 2 * spacing();
     }
     if (height == m_contentHeight) return;
     m_contentHeight = height;
-    updateGeometry();
+    // Told once the layout pass that measured the rows is over: a request made inside it (from a
+    // resize the layout itself gave) is lost.
+    QMetaObject::invokeMethod(this, [this] { updateGeometry(); }, Qt::QueuedConnection);
 }
 
 void StorePlanView::updateGeometries() {
@@ -857,11 +858,11 @@ void StorePlanView::scrollContentsBy(int dx, int dy) {
 
 void StorePlanView::rowsInserted(const QModelIndex &parent, int start, int end) {
     QListView::rowsInserted(parent, start, end);
+    // A part shows once its row is laid out (placeParts).
     for (int row = start; row <= end; ++row)
         if (QWidget *part = m_model->rows().value(row).part) {
             part->setParent(viewport());
             part->installEventFilter(this);
-            part->show();
         }
 }
 
@@ -872,7 +873,6 @@ void StorePlanView::dataChanged(const QModelIndex &topLeft, const QModelIndex &b
         if (QWidget *part = m_model->rows().value(row).part; part && part->parentWidget() != viewport()) {
             part->setParent(viewport());
             part->installEventFilter(this);
-            part->show();
         }
     scheduleDelayedItemsLayout();
 }
@@ -890,12 +890,16 @@ void StorePlanView::placeParts() {
         const StorePlanItem &item = m_model->rows().at(row);
         if (item.kind != StorePlanItem::Kind::part || !item.part) continue;
         const QRect rect = visualRect(m_model->index(row));
-        const QRectF area = contentArea(item, rect);
-        const QRect placed = area.toRect();
         if (item.part->parentWidget() != viewport()) {
             item.part->setParent(viewport());
             item.part->installEventFilter(this);
         }
+        // A row not laid out yet shows its part once it is.
+        if (!rect.isValid()) {
+            item.part->hide();
+            continue;
+        }
+        const QRect placed = contentArea(item, rect).toRect();
         if (item.part->geometry() != placed) item.part->setGeometry(placed);
         if (!item.part->isVisible()) item.part->show();
     }

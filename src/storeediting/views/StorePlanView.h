@@ -153,8 +153,6 @@ public:
     // The row and button the keys are on; none while the list has no focus.
     std::pair<int, Control> focusedControl() const;
     bool showsFocusRing() const;
-    // The rows laid out and the parts placed, for what measures them now.
-    void layOutNow();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
