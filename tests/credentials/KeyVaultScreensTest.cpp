@@ -327,7 +327,7 @@ TEST_F(KeyVaultScreens, ASelectionChangesOnlyTheRowsItConcerns) {
     view.select(ids[1]);
     QApplication::processEvents();
     for (qsizetype i = 0; i < ids.size(); ++i)
-        EXPECT_EQ(view.rowFor(ids[i]), rows[i].data()) << ids[i].toStdString() << " was made again";
+        ASSERT_EQ(view.rowFor(ids[i]), rows[i].data()) << ids[i].toStdString() << " was made again";
     EXPECT_NE(rows[1]->grab().toImage(), chosen) << "the chosen row shows it";
     EXPECT_NE(rows[0]->grab().toImage(), left) << "the row left shows it";
     EXPECT_EQ(view.selectedID(), std::optional<QString>(ids[1]));

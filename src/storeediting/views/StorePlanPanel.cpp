@@ -28,6 +28,11 @@ VeskLabel *wrapped(const QString &text, double points, VeskColor color) {
     return label;
 }
 
+// The texts the compared rows showed when each was a widget of its own; their translations stay.
+struct PanelComparisonTexts {
+    Q_DECLARE_TR_FUNCTIONS(StorePlanComparisonRow)
+};
+
 // A row's key in the list: its card's, then its own.
 QString rowKeyOf(const QString &card, const QString &row) { return card + QLatin1Char('\n') + row; }
 
@@ -328,20 +333,19 @@ StorePlanItem StorePlanPanel::comparisonRow(const QString &id, const QString &ti
     const StoreWordDiff::Comparison comparison =
         marked ? compared->comparison : StoreWordDiff::unmarked(oldText, newText);
 
-    // In the words, and the translations, the row had when it was a widget of its own.
     StorePlanItem item;
     item.kind = StorePlanItem::Kind::comparison;
     item.id = id;
     item.title = title;
-    item.counts = QCoreApplication::translate("StorePlanComparisonRow", "%1자 → %n자", nullptr,
-                                              int(TextRules::graphemeCount(newText))).arg(TextRules::graphemeCount(oldText));
+    item.counts = PanelComparisonTexts::tr("%1자 → %n자", nullptr, int(TextRules::graphemeCount(newText)))
+                      .arg(TextRules::graphemeCount(oldText));
     item.places = StoreWordDiff::changedPlaces(comparison);
     item.folds = StoreWordDiff::isLong(oldText, newText);
     item.expanded = expanded;
-    item.unfoldLabel = QCoreApplication::translate("StorePlanComparisonRow", "전체 보기");
-    item.foldLabel = QCoreApplication::translate("StorePlanComparisonRow", "접기");
-    item.beforeLabel = QCoreApplication::translate("StorePlanComparisonRow", "이전");
-    item.afterLabel = QCoreApplication::translate("StorePlanComparisonRow", "이후");
+    item.unfoldLabel = PanelComparisonTexts::tr("전체 보기");
+    item.foldLabel = PanelComparisonTexts::tr("접기");
+    item.beforeLabel = PanelComparisonTexts::tr("이전");
+    item.afterLabel = PanelComparisonTexts::tr("이후");
     const StoreWordDiff::Start start = expanded ? StoreWordDiff::Start{} : StoreWordDiff::collapsedStart(comparison);
     const auto side = [&](const QStringList &tokens, const QSet<int> &changed, int from, bool oldSide, VeskColor color) {
         QList<StorePlanSide::Run> runs;

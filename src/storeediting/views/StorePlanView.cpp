@@ -38,6 +38,19 @@ QFont sideFont() {
     return VeskFont::scaled(12);
 }
 
+struct ViewRowTexts {
+    Q_DECLARE_TR_FUNCTIONS(StorePlanComparisonRow)
+};
+struct ViewSideTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreMarkedText)
+};
+struct ViewPlayTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlayStorePlan)
+};
+struct ViewPanelTexts {
+    Q_DECLARE_TR_FUNCTIONS(StorePlanPanel)
+};
+
 } // namespace
 
 struct StorePlanSide::Laid {
@@ -72,8 +85,8 @@ StorePlanSide::StorePlanSide(QList<Run> runs, bool elided, bool oldSide, VeskCol
 
 namespace {
 QString emptyText(StorePlanSide::Style style) {
-    return style == StorePlanSide::Style::marked ? QCoreApplication::translate("StoreMarkedText", "(비어 있음)")
-                                                 : QCoreApplication::translate("PlayStorePlan", "(비어 있음)");
+    return style == StorePlanSide::Style::marked ? ViewSideTexts::tr("(비어 있음)")
+                                                 : ViewPlayTexts::tr("(비어 있음)");
 }
 } // namespace
 
@@ -257,8 +270,7 @@ QString spoken(const StorePlanItem &item) {
         return item.part ? item.part->accessibleName() : QString();
     case StorePlanItem::Kind::comparison: {
         QStringList parts{item.title, item.counts};
-        if (item.places >= 1)
-            parts << QCoreApplication::translate("StorePlanComparisonRow", "바뀐 곳 %1").arg(item.places);
+        if (item.places >= 1) parts << ViewRowTexts::tr("바뀐 곳 %1").arg(item.places);
         parts << item.beforeLabel + QStringLiteral(": ") + item.before.plainText();
         parts << item.afterLabel + QStringLiteral(": ") + item.after.plainText();
         return parts.join(QStringLiteral(", "));
@@ -312,7 +324,7 @@ QFont noteFont() {
 }
 
 QString revertText() {
-    return QCoreApplication::translate("StorePlanComparisonRow", "되돌리기");
+    return ViewRowTexts::tr("되돌리기");
 }
 QString toggleText(const StorePlanItem &item) {
     return item.expanded ? item.foldLabel : item.unfoldLabel;
@@ -346,9 +358,7 @@ struct ComparisonGeometry {
         const QFontMetricsF countsMetrics(countsFont(item.monospacedCounts));
         const double line = std::max(lineHeight(titleFont()), lineHeight(countsFont(item.monospacedCounts)));
         const double countsWidth = std::ceil(countsMetrics.horizontalAdvance(item.counts)) + 1;
-        tagText = item.places >= 1
-                      ? QCoreApplication::translate("StorePlanComparisonRow", "바뀐 곳 %1").arg(item.places)
-                      : QString();
+        tagText = item.places >= 1 ? ViewRowTexts::tr("바뀐 곳 %1").arg(item.places) : QString();
         const QSizeF tagSize = tagText.isEmpty() ? QSizeF() : QSizeF(VeskTag::sizeFor(tagText));
         const QSizeF toggleSize = item.folds ? buttonSize(toggleText(item), false) : QSizeF();
         const QSizeF revertSize = buttonSize(revertText(), true);
@@ -492,8 +502,7 @@ public:
         const QRectF area = contentArea(*item, option.rect);
         const ComparisonGeometry at(*item, area.width());
         if (at.revert.translated(area.topLeft()).contains(event->pos()))
-            QToolTip::showText(event->globalPos(),
-                               QCoreApplication::translate("StorePlanComparisonRow", "이 변경만 취소합니다"), view);
+            QToolTip::showText(event->globalPos(), ViewRowTexts::tr("이 변경만 취소합니다"), view);
         else
             QToolTip::hideText();
         return true;
@@ -615,7 +624,7 @@ public:
         if (t == QAccessible::Name)
             return m_control == StorePlanView::Control::toggle ? toggleText(item) : revertText();
         if (t == QAccessible::Description && m_control == StorePlanView::Control::revert)
-            return QCoreApplication::translate("StorePlanComparisonRow", "이 변경만 취소합니다");
+            return ViewRowTexts::tr("이 변경만 취소합니다");
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -758,8 +767,7 @@ public:
         return shown;
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QCoreApplication::translate("StorePlanPanel", "적용할 변경");
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return ViewPanelTexts::tr("적용할 변경");
         return QAccessibleWidget::text(t);
     }
 
@@ -826,7 +834,8 @@ void StorePlanView::fitHeight() {
     m_contentHeight = height;
     // Told once the layout pass that measured the rows is over: a request made inside it (from a
     // resize the layout itself gave) is lost.
-    QMetaObject::invokeMethod(this, [this] { updateGeometry(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { updateGeometry(); }, Qt::QueuedConnection);
 }
 
 void StorePlanView::updateGeometries() {
