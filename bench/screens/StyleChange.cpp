@@ -41,32 +41,28 @@ void styleChange(int reviews, int languages) {
     VeskSettings::instance().use(&settings);
     FreezeProbe::settle();
     const QString screen = QStringLiteral("App Store page loaded");
-    ScreenBench::measure(screen, QStringLiteral("text size 100 → 150 %"), reviews,
-                         ScreenBench::Action([&](int) {
-                             settings.setNumber(VeskSettings::textScaleKey, 1.5, Defaults::Write::Behind);
-                         }).after([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.0, Defaults::Write::Behind); }));
-    ScreenBench::measure(screen, QStringLiteral("text size 150 → 100 %"), reviews,
-                         ScreenBench::Action([&](int) {
-                             settings.setNumber(VeskSettings::textScaleKey, 1.0, Defaults::Write::Behind);
-                         }).before([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.5, Defaults::Write::Behind); }));
+    // The text size there and back, as the View menu and the settings change it.
+    const auto textSizes = [&](const QString &where) {
+        ScreenBench::measure(screen, where + QStringLiteral("text size 100 → 150 %"), reviews,
+                             ScreenBench::Action([&](int) {
+                                 settings.setNumber(VeskSettings::textScaleKey, 1.5, Defaults::Write::Behind);
+                             }).after([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.0, Defaults::Write::Behind); }));
+        ScreenBench::measure(screen, where + QStringLiteral("text size 150 → 100 %"), reviews,
+                             ScreenBench::Action([&](int) {
+                                 settings.setNumber(VeskSettings::textScaleKey, 1.0, Defaults::Write::Behind);
+                             }).before([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.5, Defaults::Write::Behind); }));
+    };
+    textSizes(QString());
     ScreenBench::measure(screen, QStringLiteral("light → dark"), reviews,
                          ScreenBench::Action([&](int) {
                              settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("dark"), Defaults::Write::Behind);
                          }).after([&](int) {
                              settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("light"), Defaults::Write::Behind);
                          }));
-    // The text size there and back with the reviews page in front, whose thousands of cards are
-    // measured again.
+    // With the reviews page in front, whose thousands of cards are measured again.
     c.navigation().setSection(StoreReleaseNavigation::Section::reviews);
     FreezeProbe::settle();
-    ScreenBench::measure(screen, QStringLiteral("reviews: text 100 → 150 %"), reviews,
-                         ScreenBench::Action([&](int) {
-                             settings.setNumber(VeskSettings::textScaleKey, 1.5, Defaults::Write::Behind);
-                         }).after([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.0, Defaults::Write::Behind); }));
-    ScreenBench::measure(screen, QStringLiteral("reviews: text 150 → 100 %"), reviews,
-                         ScreenBench::Action([&](int) {
-                             settings.setNumber(VeskSettings::textScaleKey, 1.0, Defaults::Write::Behind);
-                         }).before([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.5, Defaults::Write::Behind); }));
+    textSizes(QStringLiteral("reviews: "));
     VeskSettings::instance().use(nullptr);
 }
 
