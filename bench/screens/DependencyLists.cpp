@@ -1,8 +1,8 @@
 // The Android library tab on a module whose Gradle tree resolves 1,922 libraries (and a tenth of
 // them): a Gradle wrapper on this machine prints the recorded tree. Opening the tab (which scans
 // the project), showing the Gradle result, selecting a library, a change elsewhere (as a toast
-// makes) and a keystroke in the search, each until the page is quiet. One more library the
-// project declares has a name of 60,000 combining marks.
+// makes), a keystroke in the search and a name of 60,000 combining marks pasted into it, each until
+// the page is quiet. One more library the project declares has such a name.
 #include "HostileText.h"
 #include "ScreenBench.h"
 
@@ -112,6 +112,7 @@ void library(int direct) {
     for (QLineEdit *field : view->findChildren<QLineEdit *>())
         if (field->placeholderText() == QStringLiteral("이름 · 좌표 · 버전 검색")) search = field;
     ScreenBench::keystroke(screen, size, search, QStringLiteral("keystroke in search"), Qt::Key_1);
+    ScreenBench::paste(screen, size, search, QStringLiteral("a hostile name pasted"));
     view.reset();
 }
 

@@ -1,7 +1,10 @@
 // The build history full (a file of 10,000 records, of which the store keeps the newest 2,000) and
 // a tenth of what it keeps: opening it, a keystroke in its search, choosing a build, a change
-// elsewhere (as a toast makes) and a build that finishes (at full, the oldest record goes), each
-// until the page is quiet. The sizes shown are the records kept.
+// elsewhere (as a toast makes), a build that finishes (at full, the oldest record goes) and a name
+// of 60,000 combining marks pasted into the search, each until the page is quiet. The sizes shown
+// are the records kept. One of the newest records starts each of its texts with 60,000 combining
+// marks, as a project a clone brought in can name itself.
+#include "HostileText.h"
 #include "ScreenBench.h"
 
 #include "history/BuildHistoryStore.h"
@@ -36,12 +39,25 @@ BuildRecord record(int i) {
     return r;
 }
 
+BuildRecord hostileRecord(int i) {
+    BuildRecord r = record(i);
+    const QString marks = HostileText::marks();
+    r.title = marks + r.title;
+    r.target = marks + r.target;
+    r.version = marks + r.version;
+    r.variant = marks + QStringLiteral("release");
+    r.artifactPath = QStringLiteral("/p/out/") + marks + QStringLiteral("Garden.ipa");
+    r.result = BuildRecord::Result::failed;
+    r.error = StoredText(marks + QStringLiteral("서명에 실패했습니다"));
+    return r;
+}
+
 void history(int written) {
     QTemporaryDir dir;
     BuildHistoryStore store(dir.path());
     QByteArray lines;
     for (int i = 0; i < written; ++i)
-        lines += BuildHistoryStore::encodeLine(record(i)) + '\n';
+        lines += BuildHistoryStore::encodeLine(i == written - 3 ? hostileRecord(i) : record(i)) + '\n';
     QFile file(store.historyFilePath());
     QDir().mkpath(QFileInfo(file).path());
     if (file.open(QIODevice::WriteOnly)) file.write(lines);
@@ -58,6 +74,7 @@ void history(int written) {
     });
     ScreenBench::keystroke(screen, count, view->findChild<QLineEdit *>(), QStringLiteral("keystroke in search"),
                            Qt::Key_1);
+    ScreenBench::paste(screen, count, view->findChild<QLineEdit *>(), QStringLiteral("a hostile name pasted"));
     ScreenBench::measure(screen, QStringLiteral("select"), count, [&](int round) {
         view->selectRecord(store.records().value(store.records().size() / 2 + round).id);
     });

@@ -13,7 +13,6 @@
 #include "store/StoreReleaseStatus.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeediting/views/StorePlanPanel.h"
-#include "storeediting/views/StorePlanRows.h"
 #include "storeediting/views/StoreWordDiff.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/store/StoreListingWorld.h"
@@ -88,8 +87,8 @@ void panel(int languages) {
     const auto marked = [&] {
         if (!shown) return false;
         int rows = 0;
-        for (const StorePlanComparisonRow *row : shown->findChildren<StorePlanComparisonRow *>())
-            if (row->isVisibleTo(shown.get()) && row->changedPlaces() > 0) ++rows;
+        for (const QString &id : shown->rowIDs())
+            if (shown->row(id)->places > 0) ++rows;
         return rows >= languages;
     };
     ScreenBench::open<StorePlanPanel>(
@@ -123,20 +122,30 @@ void comparison() {
                 double(clock.nsecsElapsed()) / 1e6, StoreWordDiff::changedPlaces(result));
 }
 
-// One folded row of such a pair, shown and sized at the widths a layout asks for while a panel
-// opens: only the four lines of each side that show are laid out, however long the texts are.
+// The two folded sides of one row of such a pair, measured at the widths a layout asks for while
+// a panel opens: only the four lines of each side that show are laid out, however long the texts
+// are.
 void foldedRow() {
     const QString before = description(2);
     const QString after = description(4);
     const StoreWordDiff::Comparison compared = StoreWordDiff::compare(before, after);
+    const StoreWordDiff::Start start = StoreWordDiff::collapsedStart(compared);
+    const auto side = [](const QStringList &tokens, const QSet<int> &changed, int from, bool oldSide) {
+        QList<StorePlanSide::Run> runs;
+        for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from, 5, 800))
+            runs << StorePlanSide::Run{run.text, run.changed};
+        return StorePlanSide(runs, from > 0, oldSide, oldSide ? VeskColor::bad : VeskColor::ok, 4);
+    };
     QElapsedTimer clock;
     clock.start();
     constexpr int rounds = 20;
     for (int round = 0; round < rounds; ++round) {
-        StorePlanComparisonRow row(QStringLiteral("row"), QStringLiteral("설명"), before, after, compared, false, true,
-                                   [] {}, [](const QString &) {});
-        for (int width = 360; width <= 600; width += 12) row.heightForWidth(width);
-        row.sizeHint();
+        const StorePlanSide oldSide = side(compared.oldTokens, compared.oldChanged, start.oldStart, true);
+        const StorePlanSide newSide = side(compared.newTokens, compared.newChanged, start.newStart, false);
+        for (int width = 360; width <= 600; width += 12) {
+            oldSide.height(width);
+            newSide.height(width);
+        }
     }
     std::printf("%-28s %-28s %8d %10.2f ms a row\n", "folded comparison row", "sized at 21 widths", int(before.size()),
                 double(clock.nsecsElapsed()) / 1e6 / rounds);

@@ -1,7 +1,8 @@
 // Both stores' reviews pages with generated reviews at an account's real size (5,000 per store)
 // and at a tenth: opening the page, a key typed into the search field, choosing a review, a
-// toast going away and a key typed into a reply, each until the page is quiet. One review of
-// each store ends in 60,000 combining marks. Run by hand
+// toast going away, a key typed into a reply and a name of 60,000 combining marks pasted into the
+// search, each until the page is quiet. One review of each store ends in 60,000 combining marks,
+// and another one's title and text start with as many. Run by hand
 // ("appstore" or "play" runs one store alone; --runs=N rounds a row):
 //   build/test/bench/bench_screen_ReviewLists
 
@@ -43,6 +44,11 @@ QList<StoreCustomerReview> storeReviews(int count) {
         review.body = reviewText(i);
         // One review a store hands over ends in 60,000 combining marks.
         if (i == 1) review.body += HostileText::marks();
+        // Another one's title and text start with as many.
+        if (i == 2) {
+            review.title = HostileText::marks() + review.title;
+            review.body = HostileText::marks() + review.body;
+        }
         review.reviewerNickname = QStringLiteral("user%1").arg(i % 997);
         review.createdDate = newest.addSecs(-qint64(i) * 1800);
         review.territory = StoreAccountWindow::reviewTerritories()[i % StoreAccountWindow::reviewTerritories().size()];
@@ -64,6 +70,10 @@ QList<PlayStoreReview> playReviews(int count) {
         review.authorName = i % 11 == 0 ? QString() : QStringLiteral("작성자 %1").arg(i % 997);
         review.text = reviewText(i);
         if (i == 1) review.text += HostileText::marks();
+        if (i == 2) {
+            review.text = HostileText::marks() + review.text;
+            review.authorName = HostileText::marks() + review.authorName;
+        }
         review.starRating = 1 + i % 5;
         review.reviewerLanguage = languages[i % languages.size()];
         review.device = QStringLiteral("a52q");
@@ -94,6 +104,7 @@ void appStore(int count) {
         return shown;
     });
     ScreenBench::keystroke(screen, count, searchField(*section), QStringLiteral("keystroke in search"));
+    ScreenBench::paste(screen, count, searchField(*section), QStringLiteral("a hostile name pasted"));
     ScreenBench::measure(screen, QStringLiteral("select a review"), count, [&](int round) {
         world.controller->reviews().reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + round));
     });
@@ -127,6 +138,7 @@ void googlePlay(int count) {
         return shown;
     });
     ScreenBench::keystroke(screen, count, section->searchField(), QStringLiteral("keystroke in search"));
+    ScreenBench::paste(screen, count, section->searchField(), QStringLiteral("a hostile name pasted"));
     ScreenBench::measure(screen, QStringLiteral("select a review"), count,
                          [&](int round) { rig.c().reviews().reviewDesk().select(QStringLiteral("g%1").arg(count / 2 + round)); });
     ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { rig.c().status().clearToastMessage(); });

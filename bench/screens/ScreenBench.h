@@ -10,9 +10,11 @@
 // stand side by side at both sizes, marked where the full size misses the goal: work over 50 ms,
 // a keystroke over one 16 ms frame, or work over a frame that is more than twice the tenth's.
 #include "FreezeProbe.h"
+#include "HostileText.h"
 #include "support/TestFonts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -192,6 +194,20 @@ inline Row keystroke(const QString &screen, int size, QWidget *field, const QStr
     return measure(screen, name, size, Action([field, key](int) { QTest::keyClick(field, key); }).after([field](int) {
         QTest::keyClick(field, Qt::Key_Backspace);
     }));
+}
+
+// A name of 60,000 combining marks pasted into field, as one copied from a hostile page would be;
+// the field is emptied unmeasured after each round.
+inline Row paste(const QString &screen, int size, QWidget *field, const QString &name = QStringLiteral("paste")) {
+    if (!field) return {};
+    field->setFocus();
+    return measure(screen, name, size,
+                   Action([field](int) { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); })
+                       .before([](int) { QApplication::clipboard()->setText(QStringLiteral("lib") + HostileText::marks()); })
+                       .after([field](int) {
+                           QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                           QTest::keyClick(field, Qt::Key_Delete);
+                       }));
 }
 
 // The rows of each action at both sizes, the smaller one first, marked where the full size misses

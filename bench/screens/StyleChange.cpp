@@ -2,7 +2,8 @@
 // 5,000 reviews and 40 languages whose descriptions run some 3,300 characters (and a tenth of
 // both), the reviews page opened once and the text page shown by field in front of it. Each
 // change until the page is quiet: the text size there and back, the appearance there (the change
-// back is not measured). Run by hand:
+// back is not measured), then the text size there and back with the reviews page in front. Run by
+// hand:
 //   build/bench/bench/bench_screen_StyleChange
 #include "StoreAccountWindow.h"
 
@@ -40,18 +41,28 @@ void styleChange(int reviews, int languages) {
     VeskSettings::instance().use(&settings);
     FreezeProbe::settle();
     const QString screen = QStringLiteral("App Store page loaded");
-    ScreenBench::measure(screen, QStringLiteral("text size 100 → 150 %"), reviews,
-                         ScreenBench::Action([&](int) {
-                             settings.setNumber(VeskSettings::textScaleKey, 1.5);
-                         }).after([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.0); }));
-    ScreenBench::measure(screen, QStringLiteral("text size 150 → 100 %"), reviews,
-                         ScreenBench::Action([&](int) {
-                             settings.setNumber(VeskSettings::textScaleKey, 1.0);
-                         }).before([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.5); }));
+    // The text size there and back, as the View menu and the settings change it.
+    const auto textSizes = [&](const QString &where) {
+        ScreenBench::measure(screen, where + QStringLiteral("text size 100 → 150 %"), reviews,
+                             ScreenBench::Action([&](int) {
+                                 settings.setNumber(VeskSettings::textScaleKey, 1.5, Defaults::Write::Behind);
+                             }).after([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.0, Defaults::Write::Behind); }));
+        ScreenBench::measure(screen, where + QStringLiteral("text size 150 → 100 %"), reviews,
+                             ScreenBench::Action([&](int) {
+                                 settings.setNumber(VeskSettings::textScaleKey, 1.0, Defaults::Write::Behind);
+                             }).before([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.5, Defaults::Write::Behind); }));
+    };
+    textSizes(QString());
     ScreenBench::measure(screen, QStringLiteral("light → dark"), reviews,
                          ScreenBench::Action([&](int) {
-                             settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("dark"));
-                         }).after([&](int) { settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("light")); }));
+                             settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("dark"), Defaults::Write::Behind);
+                         }).after([&](int) {
+                             settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("light"), Defaults::Write::Behind);
+                         }));
+    // With the reviews page in front, whose thousands of cards are measured again.
+    c.navigation().setSection(StoreReleaseNavigation::Section::reviews);
+    FreezeProbe::settle();
+    textSizes(QStringLiteral("reviews: "));
     VeskSettings::instance().use(nullptr);
 }
 

@@ -141,6 +141,8 @@ bool Defaults::save(Write when) {
 
 void Defaults::writtenBehind(bool allWritten) {
     if (!allWritten) {
+        // Said by the page that owns the keys, in the system's words.
+        m_writeError = m_writer.lastError();
         if (m_failed == m_behind) return;
         m_failed = m_behind;
         emit unsavedChanged();

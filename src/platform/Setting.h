@@ -27,7 +27,9 @@ struct IntSetting {
     qint64 read(const Defaults &defaults) const { return accepted(defaults.integer(name(), fallback)); }
     bool isStored(const Defaults &defaults) const { return defaults.contains(name()); }
     // False when the settings could not be written (Defaults::setValue): the value stays as it was.
-    bool write(Defaults &defaults, qint64 value) const { return defaults.setInteger(name(), value); }
+    bool write(Defaults &defaults, qint64 value, Defaults::Write when = Defaults::Write::Now) const {
+        return defaults.setInteger(name(), value, when);
+    }
 };
 
 // A flag. A stored value that is missing or not a boolean reads as the fallback.
@@ -37,7 +39,9 @@ struct BoolSetting {
 
     QString name() const { return QString::fromLatin1(key); }
     bool read(const Defaults &defaults) const { return defaults.boolean(name(), fallback); }
-    bool write(Defaults &defaults, bool value) const { return defaults.setBoolean(name(), value); }
+    bool write(Defaults &defaults, bool value, Defaults::Write when = Defaults::Write::Now) const {
+        return defaults.setBoolean(name(), value, when);
+    }
 };
 
 // A text, empty when nothing is stored; removing it is a value of its own ("not set").

@@ -60,8 +60,10 @@ bool SoftwareUpdater::automaticallyChecksForUpdates() const {
 }
 
 bool SoftwareUpdater::setAutomaticallyChecksForUpdates(bool on) {
-    return m_defaults.setBoolean(automaticChecksKey, on);
+    return m_defaults.setBoolean(automaticChecksKey, on, Defaults::Write::Behind);
 }
+
+QString SoftwareUpdater::automaticChecksSetting() { return automaticChecksKey; }
 
 void SoftwareUpdater::setChecking(bool checking) {
     const bool before = canCheckForUpdates();

@@ -53,7 +53,11 @@ public:
     bool canCheckForUpdates() const { return m_started && !m_checking; }
     bool automaticallyChecksForUpdates() const;
     // False when the settings could not keep the choice.
+    // Written behind, as the settings window writes its choices: a failure shows as the key
+    // unsaved (Defaults::isUnsaved).
     bool setAutomaticallyChecksForUpdates(bool on);
+    // The setting's key.
+    static QString automaticChecksSetting();
 
     // A user-started check; the result arrives through checkFinished.
     void checkForUpdates();

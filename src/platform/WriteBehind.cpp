@@ -33,6 +33,7 @@ struct WriteBehind::Shared {
     QHash<QString, Entry> pending;
     QHash<QString, Entry> failed;
     QSet<QString> keepAside;
+    QString lastError;
     quint64 lastVersion = 0;
     bool scheduled = false;
     std::atomic<qint64> lastWriteMs{0};
@@ -81,10 +82,12 @@ struct WriteBehind::Shared {
     void succeeded(const QString &path, quint64 version) {
         const std::lock_guard<std::mutex> hold(lock);
         if (const auto it = failed.constFind(path); it != failed.constEnd() && it->version < version) failed.erase(it);
+        if (failed.isEmpty()) lastError.clear();
     }
 
-    void failedWith(const QString &path, Entry entry, bool keptAsideFirst) {
+    void failedWith(const QString &path, Entry entry, bool keptAsideFirst, const QString &reason) {
         const std::lock_guard<std::mutex> hold(lock);
+        lastError = reason;
         // Asked again: when the copy was made, the next one finds it and makes none.
         if (keptAsideFirst) keepAside.insert(path);
         if (!pending.contains(path)) failed.insert(path, std::move(entry));
@@ -177,7 +180,7 @@ void WriteBehind::schedule() {
                 }
                 qCWarning(lcWriteBehind) << "cannot write" << it.key() << reason;
                 allWritten = false;
-                shared->failedWith(it.key(), std::move(it.value()), asideFirst.contains(it.key()));
+                shared->failedWith(it.key(), std::move(it.value()), asideFirst.contains(it.key()), reason);
             }
         }
         return allWritten;
@@ -192,6 +195,11 @@ bool WriteBehind::flush() {
 
 std::chrono::milliseconds WriteBehind::lastWriteTook() const {
     return std::chrono::milliseconds(m_shared->lastWriteMs.load());
+}
+
+QString WriteBehind::lastError() const {
+    const std::lock_guard<std::mutex> hold(m_shared->lock);
+    return m_shared->lastError;
 }
 
 bool WriteBehind::isIdle() const {

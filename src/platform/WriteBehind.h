@@ -48,6 +48,9 @@ public:
     bool flush();
     // Nothing waits, is being written or failed.
     bool isIdle() const;
+    // Why the last write the worker could not put down failed, in the system's words; empty once
+    // a later one succeeded.
+    QString lastError() const;
     // How long the worker took for its last file, putting it together and writing it: a caller
     // that writes a large file over and over waits at least this long between its writes, so the
     // worker is never busy with them more than half the time.

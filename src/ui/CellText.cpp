@@ -1,17 +1,34 @@
 #include "ui/CellText.h"
 
+#include "ui/TextCut.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+void CellText::cutForLine(QStyleOptionViewItem *option) {
+    if (option->text.isEmpty()) return;
+    if (option->features & QStyleOptionViewItem::WrapText) {
+        option->text = TextCut::readable(option->text, 0);
+        return;
+    }
+    // The style breaks a cell's lines at its line feeds, as a line separator does.
+    QString text = option->text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QString cut = TextCut::elidedLine(text, QFontMetricsF(option->font), TextCut::widestLine, option->textElideMode);
+    if (cut != text) option->text = cut;
+}
+
 void CellText::paint(QPainter *painter, const QStyleOptionViewItem &option) const {
     const QWidget *widget = option.widget;
     const QStyle *style = widget ? widget->style() : QApplication::style();
     if (!option.showDecorationSelected || !option.icon.isNull() ||
         (option.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator))) {
-        style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
+        QStyleOptionViewItem cut = option;
+        cutForLine(&cut);
+        style->drawControl(QStyle::CE_ItemViewItem, &cut, painter, widget);
         return;
     }
     QStyleOptionViewItem panel = option;
@@ -32,7 +49,8 @@ void CellText::paint(QPainter *painter, const QStyleOptionViewItem &option) cons
         QString shown = option.text;
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
         // Laid out for the painter's font and scale when it is first drawn, and kept so.
-        QStaticText layout(QFontMetricsF(option.font).elidedText(shown, option.textElideMode, room.width()));
+        // Cut to what the line can show before it is measured: a cell may hold a name from outside.
+        QStaticText layout(TextCut::elidedLine(shown, QFontMetricsF(option.font), room.width(), option.textElideMode));
         layout.setTextFormat(Qt::PlainText);
         found = m_layouts.insert(key, layout);
     }

@@ -17,6 +17,10 @@ public:
     // option: as initStyleOption() made it. A cell whose selection covers only its text (not the
     // whole cell, as in a table) is left to the style, which measures the text for it.
     void paint(QPainter *painter, const QStyleOptionViewItem &option) const;
+    // For a cell the style draws and measures itself: option's text cut to what a line can show
+    // (wrapped text only has its runs of marks cut), which the style then elides as it would the
+    // whole text. From initStyleOption, so the style never shapes a name from outside whole.
+    static void cutForLine(QStyleOptionViewItem *option);
 
 private:
     struct Key {

@@ -1,3 +1,4 @@
+#include "ui/FieldLength.h"
 #include "ui/ReviewCards.h"
 
 #include "base/DateText.h"
@@ -443,6 +444,7 @@ ReviewListToolbar::ReviewListToolbar(const Look &look, QWidget *parent) : QWidge
     m_reload->setAccessibleName(look.reloadText);
     tools->addWidget(m_reload);
     m_search = new QLineEdit;
+    FieldLength::hold(m_search, FieldLength::search);
     m_search->setPlaceholderText(look.searchPlaceholder);
     // A search field has no label: what it searches for names it.
     m_search->setAccessibleName(m_search->placeholderText());

@@ -6,6 +6,7 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
+#include "ui/TextCut.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -117,20 +118,32 @@ void ReviewRows::setSelectedID(const std::optional<QString> &id) {
 ReviewCardDelegate::ReviewCardDelegate(QListView *view) : QStyledItemDelegate(view), m_view(view) {}
 
 void ReviewCardDelegate::forgetHeights() const {
-    m_lines.clear();
-    m_linesWidth = -1;
-    m_headerHeights.clear();
-    m_lineHeights.reset();
+    m_shown.clear();
+    // The measures of the size shown now are looked up when next asked for.
+    m_measures = nullptr;
+}
+
+ReviewCardDelegate::Measures &ReviewCardDelegate::measures() const {
+    if (m_measures) return *m_measures;
+    const double size = VeskTextScale::factor();
+    auto kept = m_bySize.find(size);
+    if (kept == m_bySize.end()) {
+        if (m_bySize.size() >= keptSizes) m_bySize.clear();
+        kept = m_bySize.emplace(size, Measures{}).first;
+        kept->second.body = bodyFont();
+    }
+    m_measures = &kept->second;
+    return *m_measures;
 }
 
 int ReviewCardDelegate::bodyLines(const QString &body, int textWidth) const {
-    if (textWidth != m_linesWidth) {
-        m_lines.clear();
-        m_linesWidth = textWidth;
-    }
-    if (const auto known = m_lines.constFind(body); known != m_lines.constEnd()) return *known;
-    const int lines = bodyLineCount(body, bodyFont(), textWidth);
-    m_lines.insert(body, lines);
+    Measures &at = measures();
+    if (!at.lines.count(textWidth) && at.lines.size() >= 2) at.lines.clear();
+    QHash<QString, int> &known = at.lines[textWidth];
+    if (const auto found = known.constFind(body); found != known.constEnd()) return *found;
+    const int lines = bodyLineCount(body, at.body, textWidth);
+    ++m_measuredTexts;
+    known.insert(body, lines);
     return lines;
 }
 
@@ -158,27 +171,30 @@ int ReviewCardDelegate::bodyLineCount(const QString &body, const QFont &font, in
         if (advance > textWidth) return bodyMaxLines;
         if (prefix.size() == text.size()) return 1;
     }
-    // A line break, or a line of characters narrower than a blank: laid out as the card paints it.
+    // A line break, or a line of characters narrower than a blank (or marks, which take no room):
+    // laid out as the card paints it, from what its two lines can show.
     return int(VeskLabel::shownLines(body, font, textWidth, true, bodyMaxLines, Qt::ElideRight).size());
 }
 
 int ReviewCardDelegate::headerHeight(const ReviewCardShape &shape) const {
     // One of a few: the header's height follows only the tag's text.
     const QString &key = shape.tag;
-    if (const auto known = m_headerHeights.constFind(key); known != m_headerHeights.constEnd()) return *known;
+    QHash<QString, int> &heights = measures().headerHeights;
+    if (const auto known = heights.constFind(key); known != heights.constEnd()) return *known;
     ReviewCardContent header;
     if (!shape.tag.isEmpty()) header.tag = std::pair(shape.tag, VeskColor::ok);
     const int height = headerLine(header, QRect(0, 0, 1000, 1)).height;
-    m_headerHeights.insert(key, height);
+    heights.insert(key, height);
     return height;
 }
 
 int ReviewCardDelegate::cardHeight(const ReviewCardShape &shape, int width) const {
-    if (!m_lineHeights)
-        m_lineHeights = std::pair(int(VeskLabel::lineHeight(bodyFont())), int(VeskLabel::lineHeight(metaFont())));
+    std::optional<std::pair<int, int>> &lineHeights = measures().lineHeights;
+    if (!lineHeights)
+        lineHeights = std::pair(int(VeskLabel::lineHeight(bodyFont())), int(VeskLabel::lineHeight(metaFont())));
     const int textWidth = std::max(1, width - 2 * paddingX);
-    const int body = bodyLines(shape.body, textWidth) * m_lineHeights->first;
-    return paddingY + headerHeight(shape) + lineGap + body + lineGap + m_lineHeights->second + paddingY;
+    const int body = bodyLines(shape.body, textWidth) * lineHeights->first;
+    return paddingY + headerHeight(shape) + lineGap + body + lineGap + lineHeights->second + paddingY;
 }
 
 namespace {
@@ -211,28 +227,36 @@ void ReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                              selected ? VeskPalette::accent() : VeskPalette::hairline(), selected ? 1.5 : 1);
     const QRect inner = card.adjusted(paddingX, paddingY, -paddingX, -paddingY);
     const HeaderLine line = headerLine(content, inner);
-    // Each text as its label in the card widget drew it: one line cut at the end, or the text's
-    // first two lines.
-    const auto oneLine = [](const QString &text, const QFont &font, double width) {
-        return VeskLabel::shownLines(text, font, width, false, 0, Qt::ElideRight);
-    };
     if (content.isNew)
-        VeskLabel::paintLines(*painter, line.dot, oneLine(dot, dotFont(), line.dot.width()), dotFont(), VeskPalette::accent());
+        VeskLabel::paintLines(*painter, line.dot, shownLines(Text::dot, dot, line.dot.width()), dotFont(),
+                              VeskPalette::accent());
     StoreStars::paint(*painter, line.stars.topLeft(), line.stars.height(), content.rating, starSize);
-    VeskLabel::paintLines(*painter, line.title, oneLine(content.headline, titleFont(), line.title.width()), titleFont(),
-                          VeskPalette::ink());
+    VeskLabel::paintLines(*painter, line.title, shownLines(Text::title, content.headline, line.title.width()),
+                          titleFont(), VeskPalette::ink());
     if (content.tag)
         VeskTag::paint(*painter, line.tag, content.tag->first, content.tag->second);
     const int bodyTop = inner.top() + line.height + lineGap;
-    const QList<VeskLabel::Line> body =
-        VeskLabel::shownLines(content.body, bodyFont(), inner.width(), true, bodyMaxLines, Qt::ElideRight);
+    const QList<VeskLabel::Line> body = shownLines(Text::body, content.body, inner.width());
     const int bodyHeight = int(body.size()) * int(VeskLabel::lineHeight(bodyFont()));
     VeskLabel::paintLines(*painter, QRectF(inner.left(), bodyTop, inner.width(), bodyHeight), body, bodyFont(),
                           VeskPalette::inkSecondary());
     const int metaTop = bodyTop + bodyHeight + lineGap;
     VeskLabel::paintLines(*painter, QRectF(inner.left(), metaTop, inner.width(), VeskLabel::lineHeight(metaFont())),
-                          oneLine(content.meta, metaFont(), inner.width()), metaFont(), VeskPalette::inkTertiary());
+                          shownLines(Text::meta, content.meta, inner.width()), metaFont(), VeskPalette::inkTertiary());
     painter->restore();
+}
+
+QList<VeskLabel::Line> ReviewCardDelegate::shownLines(Text kind, const QString &text, int width) const {
+    ShownKey key{kind, text, width};
+    if (const auto kept = m_shown.constFind(key); kept != m_shown.constEnd()) return *kept;
+    if (m_shown.size() >= keptShown) m_shown.clear();
+    // Each text as its label in the card widget drew it: one line cut at the end, or the text's
+    // first two lines.
+    const QFont font = kind == Text::dot ? dotFont() : kind == Text::title ? titleFont() : kind == Text::body ? bodyFont() : metaFont();
+    const bool wrapped = kind == Text::body;
+    QList<VeskLabel::Line> lines =
+        VeskLabel::shownLines(text, font, width, wrapped, wrapped ? bodyMaxLines : 0, Qt::ElideRight);
+    return *m_shown.insert(std::move(key), std::move(lines));
 }
 
 // ---- View ----------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "kit/KeyedListModel.h"
 #include "kit/RowFilterProxy.h"
 #include "kit/VeskPalette.h"
+#include "ui/VeskLabel.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -106,8 +108,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The card's height at a card width.
     int cardHeight(const ReviewCardShape &shape, int width) const;
-    // Heights measured at another text size or width are wrong now.
+    // The text size or the width changed: heights are measured at the new ones (those of a size
+    // shown before are taken from then).
     void forgetHeights() const;
+    // How many texts have had their lines measured; for tests.
+    int measuredTexts() const { return m_measuredTexts; }
 
     // Room inside a card, and between the card's lines.
     static constexpr int paddingX = 14;
@@ -120,12 +125,38 @@ public:
 private:
     int bodyLines(const QString &body, int textWidth) const;
     int headerHeight(const ReviewCardShape &shape) const;
+    // The lines a card's text shows at a width, laid out when first painted and kept: a list
+    // repaints the cards in sight at every scroll and keystroke. kind: which of the card's texts.
+    enum class Text { dot, title, body, meta };
+    QList<VeskLabel::Line> shownLines(Text kind, const QString &text, int width) const;
+    struct ShownKey {
+        Text kind;
+        QString text;
+        int width;
+        friend bool operator==(const ShownKey &, const ShownKey &) = default;
+        friend size_t qHash(const ShownKey &key, size_t seed = 0) { return qHashMulti(seed, int(key.kind), key.text, key.width); }
+    };
+    // More than a tall window of cards shows; past it the lines are laid out again.
+    static constexpr qsizetype keptShown = 1024;
+    mutable QHash<ShownKey, QList<VeskLabel::Line>> m_shown;
 
     QListView *m_view;
-    mutable QHash<QString, int> m_lines;
-    mutable int m_linesWidth = -1;
-    mutable QHash<QString, int> m_headerHeights;
-    mutable std::optional<std::pair<int, int>> m_lineHeights; // of the text and of the meta line
+    // What the cards measure at one text size, kept for the sizes the list was shown at: a change
+    // back to one of them lays the cards out from what was measured then, and a change to another
+    // measures each card once, in the font made once for it.
+    struct Measures {
+        QFont body;
+        // By text, at the last widths asked for: a list that gains or loses its scroll bar asks
+        // at two.
+        std::map<int, QHash<QString, int>> lines;
+        QHash<QString, int> headerHeights;
+        std::optional<std::pair<int, int>> lineHeights; // of the text and of the meta line
+    };
+    Measures &measures() const;
+    static constexpr size_t keptSizes = 3;
+    mutable std::map<double, Measures> m_bySize;
+    mutable Measures *m_measures = nullptr;
+    mutable int m_measuredTexts = 0;
 };
 
 // The cards with the page's filter applied, one review chosen at a time: a click chooses a card's

@@ -1,3 +1,4 @@
+#include "ui/FieldLength.h"
 #include "ui/VeskDialog.h"
 
 #include "kit/KitText.h"
@@ -107,6 +108,7 @@ VeskDialog::VeskDialog(const QString &title, const std::optional<QString> &messa
 
     if (field) {
         m_edit = new QLineEdit(this);
+        FieldLength::hold(m_edit, FieldLength::name);
         m_edit->setText(field->text);
         m_edit->setPlaceholderText(field->placeholder);
         m_edit->setAccessibleName(field->placeholder);
@@ -257,7 +259,8 @@ void AppearanceMenu::rebuild() {
         action->setData(VeskColorThemes::rawValue(option));
         themes->addAction(action);
         connect(action, &QAction::triggered, this, [raw = VeskColorThemes::rawValue(option)] {
-            VeskSettings::instance().store().setString(VeskSettings::colorThemeKey, raw);
+            // Behind, as every choice of the appearance is: the window restyles at once.
+            VeskSettings::instance().store().setString(VeskSettings::colorThemeKey, raw, Defaults::Write::Behind);
         });
     }
 
@@ -283,7 +286,10 @@ void AppearanceMenu::rebuild() {
         action->setData(value);
         modes->addAction(action);
         connect(action, &QAction::triggered, this,
-                [value] { VeskSettings::instance().store().setString(VeskSettings::appearanceModeKey, value); });
+                [value] {
+                    VeskSettings::instance().store().setString(VeskSettings::appearanceModeKey, value,
+                                                               Defaults::Write::Behind);
+                });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/VeskDisplay.h"
 
+#include "ui/TextCut.h"
+
 #include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -67,16 +69,18 @@ QSize VeskTag::sizeHint() const {
 
 QSize VeskTag::sizeFor(const QString &text) {
     const QFontMetricsF metrics(VeskFont::scaled(11, QFont::DemiBold));
-    return {int(std::ceil(metrics.horizontalAdvance(text) + 14)), 20};
+    return {int(std::ceil(TextCut::lineAdvance(text, metrics, TextCut::widestLine) + 14)), 20};
 }
 
 void VeskTag::paint(QPainter &painter, const QRect &rect, const QString &text, const VeskTint &color,
                     const std::optional<VeskTint> &background) {
     const QColor fill = background ? background->resolve() : color.resolve(0.12);
     VeskStyle::fillAndStroke(painter, VeskStyle::rounded(rect, 5), fill, Qt::transparent);
-    painter.setFont(VeskFont::scaled(11, QFont::DemiBold));
+    const QFont font = VeskFont::scaled(11, QFont::DemiBold);
+    painter.setFont(font);
     painter.setPen(color.resolve());
-    painter.drawText(rect, Qt::AlignCenter, text);
+    // A tag may name what came from outside (a project, a group): drawn as far as it can show.
+    painter.drawText(rect, Qt::AlignCenter, TextCut::elidedLine(text, QFontMetricsF(font), rect.width(), Qt::ElideRight));
 }
 
 void VeskTag::paintEvent(QPaintEvent *) {

@@ -180,7 +180,8 @@ std::optional<Wrapped> wrapCut(const QString &text, qsizetype length, const QFon
 // wholeWords: never inside a word; a word longer than the line is cut at its end instead. With
 // maxLines, only what the lines can hold is laid out: a text layout shapes a whole paragraph at
 // its first line, and a description of 4,000 characters shows four lines of it.
-Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines, bool wholeWords = false) {
+Wrapped wrap(const QString &whole, const QFont &font, double width, int maxLines, bool wholeWords = false) {
+    const QString text = TextCut::readable(whole, maxLines);
     if (maxLines <= 0) return *wrapCut(text, text.size(), font, width, maxLines, wholeWords, 0);
     const double narrowest = TextCut::narrowestAdvance(text, QFontMetricsF(font));
     qsizetype length = TextCut::heldBy(text, width, maxLines, narrowest);
@@ -214,10 +215,7 @@ QList<VeskLabel::Line> VeskLabel::shownLines(const QString &text, const QFont &f
     QList<Line> lines;
     const QFontMetricsF metrics(font);
     if (!wrapped) {
-        QString shown = text;
-        shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        if (elide != Qt::ElideNone && metrics.horizontalAdvance(shown) > width)
-            shown = metrics.elidedText(shown, elide, width);
+        const QString shown = TextCut::elidedLine(text, metrics, width, elide);
         lines.append({shown, metrics.horizontalAdvance(shown)});
         return lines;
     }
@@ -225,12 +223,13 @@ QList<VeskLabel::Line> VeskLabel::shownLines(const QString &text, const QFont &f
     if (result.cut && elide == Qt::ElideMiddle) {
         // Too long for its lines: keep the start and the end, and drop the middle (the end of a
         // path or a time says as much as its start).
+        const QString read = TextCut::readable(text, 0);
         qsizetype low = 0;
-        qsizetype high = text.size();
+        qsizetype high = read.size();
         Wrapped best = wrap(QStringLiteral("…"), font, width, maxLines);
         while (low < high) {
             const qsizetype keep = (low + high + 1) / 2;
-            const QString candidate = text.left(keep / 2) + QStringLiteral("…") + text.right(keep - keep / 2);
+            const QString candidate = read.left(keep / 2) + QStringLiteral("…") + read.right(keep - keep / 2);
             Wrapped attempt = wrap(candidate, font, width, maxLines);
             if (attempt.cut) {
                 high = keep - 1;
@@ -299,7 +298,7 @@ QSize VeskLabel::sizeHint() const {
     const QFontMetricsF metrics(currentFont());
     double widest = 0;
     for (const QString &piece : m_text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(piece));
+        widest = std::max(widest, TextCut::lineAdvance(piece, metrics, TextCut::widestLine));
     const QMargins margins = contentsMargins();
     const int width = int(std::ceil(widest)) + 1 + margins.left() + margins.right();
     if (!m_wrap)
@@ -316,7 +315,7 @@ QSize VeskLabel::minimumSizeHint() const {
         // Lines that break between words only are as wide as their longest word at least.
         double word = 0;
         for (const QString &piece : m_text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            word = std::max(word, metrics.horizontalAdvance(piece));
+            word = std::max(word, TextCut::lineAdvance(piece, metrics, TextCut::widestLine));
         const QMargins margins = contentsMargins();
         return {std::max(narrowest, int(std::ceil(word)) + 1 + margins.left() + margins.right()), int(lineHeight())};
     }

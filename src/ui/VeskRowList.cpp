@@ -1,5 +1,7 @@
 #include "ui/VeskRowList.h"
 
+#include "ui/TextCut.h"
+
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -33,12 +35,13 @@ void VeskRowPaint::card(QPainter &painter, const QRectF &rect, bool selected, bo
 }
 
 double VeskRowPaint::tagWidth(const QString &text) {
-    return std::ceil(QFontMetricsF(VeskFont::scaled(11, QFont::DemiBold)).horizontalAdvance(text) + 14);
+    return std::ceil(TextCut::lineAdvance(text, QFontMetricsF(VeskFont::scaled(11, QFont::DemiBold)), TextCut::widestLine) + 14);
 }
 
 QString VeskRowPaint::tagText(const QString &text, double maxWidth) {
-    if (tagWidth(text) <= maxWidth) return text;
-    return QFontMetricsF(VeskFont::scaled(11, QFont::DemiBold)).elidedText(text, Qt::ElideRight, std::max(0.0, maxWidth - 14));
+    // No wider than a line can be: a tag may name a group or a team from outside.
+    const double room = std::max(0.0, std::min(maxWidth, TextCut::widestLine) - 14);
+    return TextCut::elidedLine(text, QFontMetricsF(VeskFont::scaled(11, QFont::DemiBold)), room, Qt::ElideRight);
 }
 
 double VeskRowPaint::tag(QPainter &painter, double x, double centreY, const QString &text, const QColor &color,

@@ -1,5 +1,7 @@
 #include "ui/VeskTextSelection.h"
 
+#include "ui/TextCut.h"
+
 #include "kit/VeskAppearance.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
@@ -61,7 +63,7 @@ void VeskSelectableText::setElide(Qt::TextElideMode mode) {
 
 void VeskSelectableText::elideToWidth() {
     if (m_elide == Qt::ElideNone) return;
-    const QString shown = fontMetrics().elidedText(m_fullText, m_elide, std::max(0, contentsRect().width()));
+    const QString shown = TextCut::elidedLine(m_fullText, QFontMetricsF(font()), std::max(0, contentsRect().width()), m_elide);
     if (shown != text()) setText(shown);
 }
 
@@ -99,7 +101,8 @@ QSize VeskSelectableText::sizeHint() const {
     if (m_elide != Qt::ElideNone) {
         const QMargins margins = contentsMargins();
         // The height of the line as drawn: a fallback font for Hangul is taller than this one.
-        return {fontMetrics().horizontalAdvance(m_fullText) + margins.left() + margins.right() + 1,
+        return {int(std::ceil(TextCut::lineAdvance(m_fullText, QFontMetricsF(font()), TextCut::widestLine))) +
+                    margins.left() + margins.right() + 1,
                 QLabel::sizeHint().height()};
     }
     QSize hint = QLabel::sizeHint();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -37,12 +38,40 @@ TEST(ProgramEntry, AnyTestRunnerVariableSelectsTheTestHost) {
     }
 }
 
-TEST(MainWindow, OpensAsMainAtItsDefaultSize) {
+// The window opens at its default size where the screen it opens on holds it, else at what the
+// screen holds around its frame (a 2560 × 1720 screen at a scale of 2 is 1280 × 860 points, the
+// title bar included), never below its minimum; a size given to it before it shows stays.
+TEST(MainWindow, OpensAsMainAtItsDefaultSizeOrWhatItsScreenHolds) {
+    const struct {
+        const char *name;
+        QRect available;
+        QMargins frame;
+        QSize minimum;
+        QSize first;
+    } cases[] = {
+        {"a large screen", QRect(0, 25, 2560, 1415), QMargins(0, 30, 0, 0), QSize(1200, 783), QSize(1280, 860)},
+        {"a scale of 2", QRect(0, 0, 1280, 860), QMargins(0, 27, 0, 0), QSize(1200, 783), QSize(1280, 833)},
+        {"a panel beside it", QRect(64, 0, 1216, 800), QMargins(2, 27, 2, 2), QSize(1100, 700), QSize(1212, 771)},
+        {"smaller than the minimum", QRect(0, 0, 1024, 700), QMargins(0, 27, 0, 0), QSize(1200, 783), QSize(1200, 783)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MainWindow::firstSize(c.available, c.frame, c.minimum), c.first) << c.name;
+
     MainWindow window;
     window.show();
     EXPECT_EQ(window.objectName(), QStringLiteral("main"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Dovenrik"));
-    EXPECT_EQ(window.size(), QSize(1280, 860));
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return available.contains(window.frameGeometry()); }))
+        << "the frame reaches past the screen";
+    // As large as the screen holds around the frame.
+    const QSize frame = window.frameGeometry().size() - window.size();
+    EXPECT_EQ(window.size(), QSize(1280, 860).boundedTo(available.size() - frame));
+
+    MainWindow sized;
+    sized.resize(1000, 500);
+    sized.show();
+    EXPECT_EQ(sized.size(), QSize(1000, 500));
 }
 
 TEST(MainWindow, AKoreanFontIsInstalled) {

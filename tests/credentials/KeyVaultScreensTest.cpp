@@ -311,6 +311,33 @@ TEST_F(KeyVaultScreens, TheKeyringIsReadOncePerReloadAndNeverOnTheWindowsThread)
     EXPECT_EQ(keyring->reads() - before, 3) << "a selection shows what was read";
 }
 
+// Choosing a key redraws the row it leaves and the row it comes to, in place: the list of rows
+// stays the widgets it was, the detail shows the key chosen.
+TEST_F(KeyVaultScreens, ASelectionChangesOnlyTheRowsItConcerns) {
+    for (const char *email : {"a@p.iam", "b@p.iam", "c@p.iam"})
+        importedServiceAccount(QString::fromLatin1(email), QString::fromLatin1(email) + QStringLiteral(".json"));
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    view.resize(1100, 700);
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view.isReadingKeyring(); }));
+    const QStringList ids{QStringLiteral("google.a@p.iam"), QStringLiteral("google.b@p.iam"), QStringLiteral("google.c@p.iam")};
+    QList<QPointer<QWidget>> rows;
+    for (const QString &id : ids)
+        rows << QPointer<QWidget>(view.rowFor(id));
+    ASSERT_TRUE(std::all_of(rows.cbegin(), rows.cend(), [](const QPointer<QWidget> &row) { return !row.isNull(); }));
+    ASSERT_EQ(view.selectedID(), std::optional<QString>(ids[0]));
+    const QImage left = rows[0]->grab().toImage();
+    const QImage chosen = rows[1]->grab().toImage();
+
+    view.select(ids[1]);
+    QApplication::processEvents();
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        ASSERT_EQ(view.rowFor(ids[i]), rows[i].data()) << ids[i].toStdString() << " was made again";
+    EXPECT_NE(rows[1]->grab().toImage(), chosen) << "the chosen row shows it";
+    EXPECT_NE(rows[0]->grab().toImage(), left) << "the row left shows it";
+    EXPECT_EQ(view.selectedID(), std::optional<QString>(ids[1]));
+}
+
 // A move that fails says what failed and why: the keyring's refusal, the source file gone or
 // unreadable; the key stays read from its file.
 TEST_F(KeyVaultScreens, AFailedMoveIntoTheKeyringSaysWhatFailedAndWhy) {

@@ -10,6 +10,7 @@
 #include "support/ManualTimers.h"
 #include "platform/SyncWait.h"
 #include "support/Screenshot.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QAbstractButton>
 #include "ui/VeskDialog.h"
+#include "ui/TextCut.h"
 #include "ui/VeskPrimitives.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -405,6 +407,36 @@ TEST_F(HistoryViewTest, ALongProjectTitleIsShortenedInItsChip) {
     EXPECT_LE(longChip->sizeHint().width(), VeskTextScale::scaledHeight(180) + 60);
     EXPECT_TRUE(longChip->toolTip().contains(longTitle));
     EXPECT_EQ(shortChip->shownTitle(), QStringLiteral("Ledger · app"));
+}
+
+// A project that names itself with 60,000 combining marks (its target, version and file name too):
+// the table, its chips and its detail draw what their lines hold, cut as a search cuts a run of
+// marks, and its columns are measured from that.
+TEST_F(HistoryViewTest, ARecordThatNamesItselfWithALongRunOfMarksShowsWhatItsLinesHold) {
+    QString marks;
+    for (int i = 0; i < 60000; ++i)
+        marks += QChar(i % 2 ? 0x0323 : 0x0301);
+    BuildRecord hostile = ios(1, marks + QStringLiteral("Sprout Garden · app"), Result::failed);
+    hostile.target = marks + QStringLiteral("App");
+    hostile.version = marks + QStringLiteral("2.0");
+    hostile.variant = marks + QStringLiteral("release");
+    hostile.artifactPath = QStringLiteral("/p/out/") + marks + QStringLiteral("Garden.ipa");
+    hostile.error = StoredText(marks + QStringLiteral("서명에 실패했습니다"));
+    store.add(hostile);
+    store.add(ios(2, QStringLiteral("Ledger · app")));
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.resize(1280, 860);
+    view.show();
+    view.selectRecord(hostile.id);
+    QApplication::processEvents();
+    qsizetype longest = 0;
+    for (const ShownTexts::Run &run : ShownTexts::paintedRuns(&view))
+        longest = std::max(longest, run.text.size());
+    EXPECT_LT(longest, 400);
+    for (HistoryChip *chip : view.findChildren<HistoryChip *>())
+        EXPECT_LT(chip->shownTitle().size(), 200) << chip->property("projectName").toString().size();
+    const QFontMetricsF metrics(BuildHistoryTableModel::fontOf(BuildHistoryTableModel::project));
+    EXPECT_LT(BuildHistoryTableModel::widthOfText(metrics, hostile.title), int(TextCut::widestLine) + 100);
 }
 
 // An artifact moved to the Trash while the program stays in front (from its own cleanup, say)

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString promptsKo = QStringLiteral("ko-KR");
@@ -153,9 +155,8 @@ TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
     PlayStorePlan *panel = &PlayStorePlan::of(*page.prompts().planPanel());
     EXPECT_FALSE(panel->saveButton()->isEnabled());
     EXPECT_TRUE(panel->discardButton()->isEnabled());
-    ASSERT_FALSE(panel->undoButtons().isEmpty());
-    for (QAbstractButton *undo : panel->undoButtons())
-        EXPECT_FALSE(undo->isEnabled());
+    ASSERT_FALSE(page.prompts().planPanel()->rowIDs().isEmpty());
+    EXPECT_FALSE(page.prompts().planPanel()->list()->items()->revertsEnabled());
     page.prompts().closeApplyPanel();
 
     lease.reset();
@@ -260,7 +261,9 @@ TEST(PlayStorePlanPanel, ShowsEachChangeByLanguageAndTakesOneBackAlone) {
     EXPECT_EQ(panel.cardLanguages(), QStringList{promptsKo});
     EXPECT_EQ(shown->summaryTags(), QStringList({"문구 2", "이미지 지움 1", "이미지 올림 1"}));
     EXPECT_TRUE(panel.saveButton()->isEnabled());
-    ASSERT_EQ(panel.toggleButtons().size(), 1) << "only the long description folds";
+    const QStringList rows = shown->rowIDs();
+    ASSERT_EQ(std::count_if(rows.cbegin(), rows.cend(), [&](const QString &id) { return shown->row(id)->folds; }), 1)
+        << "only the long description folds";
 
     // The image row: what stays, what is new, and what goes.
     const QList<PlayPlanImageRow *> imageRows = shown->findChildren<PlayPlanImageRow *>();

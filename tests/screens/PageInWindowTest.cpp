@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -407,4 +408,50 @@ TEST(PageInWindowBottomBar, TheStyleButtonStaysClearOfTheTabBar) {
         }
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
+// The bar slides out of the way of a control of the page it lies over: of the one the keys are
+// on, and of the one the pointer rests on by the part the bar leaves showing; it comes back once
+// the keys and the pointer are elsewhere. The OTA page's fields, in windows lower and lower until
+// the bar lies over one of them.
+TEST(PageInWindowBottomBar, TheBarStepsAsideForTheControlItCovers) {
+    ScreenWorld world;
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::ota);
+    ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
+    QWidget &window = *shown.windows.front();
+    Workspace *space = nullptr;
+    for (Workspace *candidate : window.findChildren<Workspace *>())
+        if (candidate->isVisible()) space = candidate;
+    ASSERT_NE(space, nullptr);
+    QWidget *bar = space->bottomBar();
+    // The bar's drawn capsules, in the window.
+    const auto barRegion = [&] {
+        const QRegion drawn = bar->mask().isEmpty() ? QRegion(bar->rect()) : bar->mask();
+        return drawn.translated(bar->mapTo(&window, QPoint(0, 0)));
+    };
+    QLineEdit *covered = nullptr;
+    for (int height = mainWindowSize.height(); height >= 400 && !covered; height -= 40) {
+        window.resize(mainWindowSize.width(), height);
+        QCoreApplication::processEvents();
+        for (QLineEdit *field : shownPage(window)->findChildren<QLineEdit *>())
+            if (field->isVisible() && barRegion().intersects(QRect(field->mapTo(&window, QPoint(0, 0)), field->size())) &&
+                !barRegion().contains(field->mapTo(&window, field->rect().topLeft() + QPoint(2, 2))))
+                covered = field;
+    }
+    ASSERT_NE(covered, nullptr) << "no field of the page lies under the bar";
+    const QRect field(covered->mapTo(&window, QPoint(0, 0)), covered->size());
+    const QRect rest = bar->geometry();
+
+    covered->setFocus();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !barRegion().intersects(field); })) << "the keys' field stays covered";
+    EXPECT_TRUE(space->isBarAside());
+    space->tabBar()->setFocus();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return bar->geometry() == rest; })) << "the bar did not come back";
+
+    // The pointer on the part of the field the bar leaves showing.
+    const QPoint showing = covered->rect().topLeft() + QPoint(2, 2);
+    QTest::mouseMove(covered, showing);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !barRegion().intersects(field); })) << "the pointer's field stays covered";
+    QTest::mouseMove(&window, QPoint(window.width() / 2, 10));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return bar->geometry() == rest; })) << "the bar did not come back";
 }

@@ -104,8 +104,10 @@
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QHttpServer>
@@ -1174,6 +1176,15 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
                 bars << bar;
         const QStringList missed = AccessibleNames::notReachedByTab(window.get(), bars);
         EXPECT_TRUE(missed.isEmpty()) << screen.name.toStdString() << ": Tab never reaches " << missed.join(u' ').toStdString();
+        // A field holds what its use needs, never Qt's own 32,767 characters: a page pasted into
+        // it would be laid out whole at every repaint. Spin boxes and pickers keep their own.
+        for (const QLineEdit *field : window->findChildren<QLineEdit *>()) {
+            if (qobject_cast<QAbstractSpinBox *>(field->parentWidget()) || qobject_cast<QComboBox *>(field->parentWidget()))
+                continue;
+            EXPECT_LT(field->maxLength(), 32767)
+                << screen.name.toStdString() << ": the field \"" << field->placeholderText().toStdString() << "\" "
+                << field->objectName().toStdString() << " holds Qt's own length";
+        }
     }
 }
 

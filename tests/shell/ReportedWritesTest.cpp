@@ -464,9 +464,10 @@ void languageChoice(Disk &disk) {
 
 // --- The settings window ---
 
-// One row of the window: what changes it and what it shows of the stored value.
+// One row of the window: what changes it (again: a second change, to another value) and what it
+// shows of the stored value.
 struct SettingsRow {
-    std::function<void(SettingsWindow &)> change;
+    std::function<void(SettingsWindow &, bool again)> change;
     std::function<QString(SettingsWindow &)> shown;
     std::function<QString(const Defaults &)> stored;
     const char *screenshot = nullptr; // the window with its notice, kept for a look
@@ -484,35 +485,41 @@ void settingsRow(Disk &disk, const SettingsRow &row) {
     EXPECT_FALSE(settings.unsavedNotice()->isVisible());
     disk.fill();
 
-    row.change(settings);
-    EXPECT_TRUE(settings.unsavedNotice()->isVisible());
+    // The choice is the window's at once and goes to the disk behind it: nothing is said before
+    // the disk has answered, and the refusal is said on the page.
+    row.change(settings, false);
+    const QString chosen = row.shown(settings);
+    EXPECT_NE(chosen, before);
+    EXPECT_FALSE(settings.unsavedNotice()->isVisible()) << "the disk was not asked on the window's thread";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return settings.unsavedNotice()->isVisible(); }));
     EXPECT_TRUE(shows(*settings.unsavedNotice(), qs("설정을 디스크에 저장하지 못했습니다: ") + fullDisk()));
-    EXPECT_EQ(row.shown(settings), before) << "back to what is stored";
+    EXPECT_EQ(row.shown(settings), chosen) << "the choice stays the settings' and goes out with the next write";
     EXPECT_EQ(row.stored(*disk.restarted()), storedBefore);
     if (row.screenshot)
         TestSupport::keepScreenshot(settings, qs(row.screenshot));
 
+    // With room again, the next change carries it down; the notice goes only once it is there.
     disk.free();
-    row.change(settings);
-    EXPECT_FALSE(settings.unsavedNotice()->isVisible());
-    EXPECT_NE(row.shown(settings), before);
+    row.change(settings, true);
+    EXPECT_TRUE(settings.unsavedNotice()->isVisible()) << "not yet on disk";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !settings.unsavedNotice()->isVisible(); }));
     EXPECT_EQ(row.stored(*disk.restarted()), row.shown(settings));
 }
 
 const SettingsRow textSize{
-    [](SettingsWindow &w) { w.textSizePicker()->activated(w.textSizePicker()->count() - 1); },
+    [](SettingsWindow &w, bool again) { w.textSizePicker()->activated(w.textSizePicker()->count() - (again ? 2 : 1)); },
     [](SettingsWindow &w) { return QString::number(w.textSizePicker()->currentData().toDouble()); },
     [](const Defaults &d) { return QString::number(d.number(VeskSettings::textScaleKey, 1.0)); }};
 const SettingsRow playMinimum{
-    [](SettingsWindow &w) { w.playMinimumStepper()->setValue(w.playMinimumStepper()->value() - 1); },
+    [](SettingsWindow &w, bool) { w.playMinimumStepper()->setValue(w.playMinimumStepper()->value() - 1); },
     [](SettingsWindow &w) { return QString::number(w.playMinimumStepper()->value()); },
     [](const Defaults &d) { return QString::number(InspectionSettings::playMinTargetSdk.read(d)); }};
-const SettingsRow news{[](SettingsWindow &w) { w.newsToggle()->click(); },
+const SettingsRow news{[](SettingsWindow &w, bool) { w.newsToggle()->click(); },
                        [](SettingsWindow &w) { return QVariant(w.newsToggle()->isChecked()).toString(); },
                        [](const Defaults &d) { return QVariant(d.boolean(qs("Dovenrik.news.autoFetch"), true)).toString(); },
                        "settings-unsaved"};
 const SettingsRow automaticUpdates{
-    [](SettingsWindow &w) { w.automaticUpdatesToggle()->click(); },
+    [](SettingsWindow &w, bool) { w.automaticUpdatesToggle()->click(); },
     [](SettingsWindow &w) { return QVariant(w.automaticUpdatesToggle()->isChecked()).toString(); },
     [](const Defaults &d) { return QVariant(d.boolean(qs("SUEnableAutomaticChecks"), true)).toString(); }};
 

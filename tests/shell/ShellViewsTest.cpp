@@ -138,11 +138,15 @@ void saveShot(QWidget &widget, const QString &name) {
 
 } // namespace
 
-TEST(MainWindowShell, OpensAt1280By860WithTheRootViewsMinimum) {
+// 1280 × 860 where the screen holds that; the tests' screen is smaller, and holds the window's
+// minimum wide and what it has high.
+TEST(MainWindowShell, OpensAt1280By860OrWhatTheScreenHoldsWithTheRootViewsMinimum) {
     ShellFixture f;
     auto w = f.window();
     EXPECT_EQ(w->objectName(), QStringLiteral("main"));
-    EXPECT_EQ(w->size(), QSize(1280, 860));
+    const QSize frame = w->frameGeometry().size() - w->size();
+    const QSize minimum = w->minimumSizeHint().expandedTo(w->minimumSize());
+    EXPECT_EQ(w->size(), QSize(1280, 860).boundedTo(w->screen()->availableGeometry().size() - frame).expandedTo(minimum));
     EXPECT_EQ(w->rootView()->minimumSize(), QSize(1200, 760));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dovenrik"));
     EXPECT_FALSE(w->rootView()->picker()->isHidden());

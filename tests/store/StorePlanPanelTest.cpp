@@ -1,16 +1,18 @@
 #include "releaseeditor/views/StorePlanTestFlightRows.h"
 #include "releaseeditor/views/StoreReleasePlan.h"
+#include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StorePlanPanel.h"
-#include "storeediting/views/StorePlanRows.h"
+#include "storeediting/views/StorePlanView.h"
 #include "storeediting/views/StoreWordDiff.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
 #include "ui/VeskDisplay.h"
-#include "ui/VeskLabel.h"
+#include "base/TextRules.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,19 +41,53 @@ struct PanelWorld {
     }
     StoreReleaseController &c() { return *world.controller; }
     StoreReleasePlan &plan() const { return StoreReleasePlan::of(*panel); }
-    QStringList rowIDs() const {
-        QStringList ids;
-        for (StorePlanComparisonRow *row : panel->findChildren<StorePlanComparisonRow *>())
-            if (row->isVisibleTo(panel.get()))
-                ids << row->id();
-        return ids;
+    QStringList rowIDs() const { return panel->rowIDs(); }
+    const StorePlanItem *row(const QString &id) const { return panel->row(id); }
+    // A long description in Korean (lines of line, which fold) and a short subtitle in English,
+    // both shown.
+    void describeAndSubtitle(int lines, const QString &line) {
+        QString description;
+        for (int i = 1; i <= lines; ++i)
+            description += line.arg(i) + QLatin1Char('\n');
+        c().drafts().setText(description, planKo, StoreField::description);
+        c().drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return panel->isSettled() && row(QStringLiteral("ko.description")) && row(QStringLiteral("en-US.subtitle"));
+        }));
     }
-    StorePlanComparisonRow *row(const QString &id) const {
-        for (StorePlanComparisonRow *row : panel->findChildren<StorePlanComparisonRow *>())
-            if (row->id() == id && row->isVisibleTo(panel.get()))
-                return row;
-        return nullptr;
+    // A click on one of a row's buttons, where the list draws it.
+    void click(const QString &id, StorePlanView::Control control) const {
+        StorePlanView *list = panel->list();
+        const int at = list->items()->rowOfItem(id);
+        QRect button;
+        // Once the list has its rows laid out and its height, the button in sight.
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            list->scrollTo(list->items()->index(at));
+            button = list->controlRect(at, control);
+            return !button.isEmpty() && list->viewport()->rect().contains(button);
+        })) << id.toStdString() << " shows no such button";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button.center());
     }
+};
+
+// The list rows a change announced: changed in place, inserted or removed.
+struct Announced {
+    explicit Announced(StorePlanItemModel *model) {
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &listening, [this](const QModelIndex &from, const QModelIndex &to) {
+            for (int row = from.row(); row <= to.row(); ++row) changed << row;
+        });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &listening, [this](const QModelIndex &, int from, int to) {
+            for (int row = from; row <= to; ++row) inserted << row;
+        });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &listening, [this](const QModelIndex &, int from, int to) {
+            removed += to - from + 1;
+        });
+    }
+    QObject listening; // the connections end with it
+    QList<int> changed;
+    QList<int> inserted;
+    int removed = 0;
+    bool any() const { return !changed.isEmpty() || !inserted.isEmpty() || removed > 0; }
 };
 
 } // namespace
@@ -158,7 +194,10 @@ TEST(StorePlanPanel, whileTheStoreWritesNothingCanBeAppliedRevertedOrDiscarded) 
     ASSERT_FALSE(w.c().status().busyAction().isEmpty());
     EXPECT_FALSE(w.plan().applyButton()->isEnabled());
     EXPECT_FALSE(w.plan().discardButton()->isEnabled());
-    EXPECT_FALSE(w.row(QStringLiteral("en-US.subtitle"))->revertButton()->isEnabled());
+    EXPECT_FALSE(w.panel->list()->items()->revertsEnabled());
+    // A click that lands meanwhile takes nothing back.
+    w.click(QStringLiteral("en-US.subtitle"), StorePlanView::Control::revert);
+    EXPECT_TRUE(w.c().drafts().currentDraft()->edits.contains(planEnUS));
     ASSERT_TRUE(
         TestSupport::waitUntil([&] { return w.c().status().busyAction().isEmpty() && w.panel->showsEmptyState(); }));
     EXPECT_EQ(w.world.fake.problems(), QStringList());
@@ -215,15 +254,18 @@ TEST(StorePlanPanel, aRevertTakesOneItemOutAndLongRowsUnfold) {
     w.c().drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
     const QString longRow = QStringLiteral("ko.description");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(QStringLiteral("en-US.subtitle")); }));
-    ASSERT_TRUE(w.row(longRow)->toggleButton());
-    EXPECT_FALSE(w.row(QStringLiteral("en-US.subtitle"))->toggleButton());
-    w.row(longRow)->toggleButton()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(longRow)->isExpanded(); }));
+    ASSERT_TRUE(w.row(longRow)->folds);
+    EXPECT_FALSE(w.row(QStringLiteral("en-US.subtitle"))->folds);
+    EXPECT_TRUE(w.panel->list()->controlRect(w.panel->list()->items()->rowOfItem(QStringLiteral("en-US.subtitle")),
+                                              StorePlanView::Control::toggle)
+                    .isEmpty());
+    w.click(longRow, StorePlanView::Control::toggle);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(longRow)->expanded; }));
 
-    w.row(QStringLiteral("en-US.subtitle"))->revertButton()->click();
+    w.click(QStringLiteral("en-US.subtitle"), StorePlanView::Control::revert);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rowIDs() == QStringList{longRow}; }));
     EXPECT_FALSE(w.c().drafts().currentDraft()->edits.contains(planEnUS));
-    EXPECT_TRUE(w.row(longRow)->isExpanded()); // unfolded rows stay unfolded while the panel is shown
+    EXPECT_TRUE(w.row(longRow)->expanded); // unfolded rows stay unfolded while the panel is shown
 }
 
 TEST(StorePlanPanel, aNewLanguageCardSaysItIsNew) {
@@ -232,9 +274,11 @@ TEST(StorePlanPanel, aNewLanguageCardSaysItIsNew) {
     w.c().drafts().addLocale(QStringLiteral("qq-ZZ"), std::nullopt); // a code without a name for people
     auto labels = [&] {
         QStringList texts;
-        for (VeskLabel *label : w.panel->findChildren<VeskLabel *>())
-            if (label->isVisibleTo(w.panel.get()))
-                texts << label->text();
+        if (w.panel->list())
+            for (const StorePlanItem &item : w.panel->list()->items()->rows()) {
+                texts << item.title;
+                if (item.detail) texts << *item.detail;
+            }
         return texts;
     };
     ASSERT_TRUE(TestSupport::waitUntil([&] { return labels().contains(QStringLiteral("qq-ZZ · 새로 추가")); }));
@@ -246,52 +290,50 @@ TEST(StorePlanPanel, aNewLanguageCardSaysItIsNew) {
 
 TEST(StorePlanPanel, aChangeRebuildsOnlyTheRowsOfWhatChanged) {
     PanelWorld w;
-    QString description;
-    for (int i = 1; i <= 40; ++i)
-        description += QStringLiteral("설명 %1번째 줄입니다.\n").arg(i);
-    w.c().drafts().setText(description, planKo, StoreField::description);
-    w.c().drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    ASSERT_NO_FATAL_FAILURE(w.describeAndSubtitle(40, QStringLiteral("설명 %1번째 줄입니다.")));
     const QString longRow = QStringLiteral("ko.description");
     const QString subtitle = QStringLiteral("en-US.subtitle");
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(subtitle); }));
-    const QPointer<StorePlanComparisonRow> kept = w.row(longRow);
-    const QPointer<StorePlanComparisonRow> changed = w.row(subtitle);
+    const QString description = w.c().drafts().currentDraft()->edits.value(planKo).value(StoreField::description);
+    StorePlanItemModel *items = w.panel->list()->items();
+    const auto rowsOfCard = [&](const QString &locale) {
+        QList<int> rows;
+        for (int row = 0; row < items->rowCount(); ++row)
+            if (items->rows().at(row).rowKey.startsWith(QStringLiteral("locale:") + locale + QLatin1Char('\n'))) rows << row;
+        return rows;
+    };
 
-    // Another text, the notes and a toast: the description's row stays the widget it was.
+    // Another text, the notes and a toast: the description's rows are neither made nor announced again.
+    Announced announced(items);
     w.c().drafts().setText(QStringLiteral("조금 다른 부제"), planEnUS, StoreField::subtitle);
     w.c().drafts().setNotes(QStringLiteral("new notes"));
     w.c().status().clearToast();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(QStringLiteral("notes")) && !changed; }));
-    EXPECT_EQ(w.row(longRow), kept.data());
-    EXPECT_TRUE(kept->isVisibleTo(w.panel.get()));
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return w.panel->isSettled() && w.row(QStringLiteral("notes")) &&
+               w.row(subtitle)->after.plainText().contains(QStringLiteral("조금 다른 부제"));
+    }));
+    for (const int row : rowsOfCard(planKo)) {
+        EXPECT_FALSE(announced.changed.contains(row)) << "row " << row << " of the description's card changed";
+        EXPECT_FALSE(announced.inserted.contains(row)) << "row " << row << " of the description's card came anew";
+    }
     // Where a panel built afresh puts it.
     std::unique_ptr<StorePlanPanel> shownFresh(
         StoreReleasePlan::makePanel(w.c().parts(), *w.world.testFlight, w.images));
     StorePlanPanel &fresh = *shownFresh;
     fresh.resize(640, 900);
     fresh.show();
-    const auto order = [](QWidget &panel) {
-        QList<std::pair<int, QString>> rows;
-        for (StorePlanComparisonRow *row : panel.findChildren<StorePlanComparisonRow *>())
-            if (row->isVisibleTo(&panel)) rows.append({row->mapTo(&panel, QPoint(0, 0)).y(), row->id()});
-        std::sort(rows.begin(), rows.end());
-        QStringList ids;
-        for (const auto &row : std::as_const(rows))
-            ids << row.second;
-        return ids;
-    };
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return order(*w.panel) == order(fresh) && order(fresh).size() == 3; }))
-        << order(*w.panel).join(u' ').toStdString() << " / " << order(fresh).join(u' ').toStdString();
-    EXPECT_TRUE(w.row(subtitle)->newBody()->plainText().contains(QStringLiteral("조금 다른 부제")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rowIDs() == fresh.rowIDs() && fresh.rowIDs().size() == 3; }))
+        << w.rowIDs().join(u' ').toStdString() << " / " << fresh.rowIDs().join(u' ').toStdString();
 
-    // Its own text changing, or unfolding it, makes it anew.
-    w.row(longRow)->toggleButton()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !kept && w.row(longRow) && w.row(longRow)->isExpanded(); }));
-    EXPECT_TRUE(w.row(longRow)->newBody()->plainText().contains(QStringLiteral("설명 40번째 줄입니다.")));
+    // Unfolding it makes its rows anew, with the whole text.
+    w.click(longRow, StorePlanView::Control::toggle);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(longRow)->expanded; }));
+    EXPECT_TRUE(w.row(longRow)->after.plainText().contains(QStringLiteral("설명 40번째 줄입니다.")));
     // Folded, a long side lays out its first lines only; the count above it still counts all.
-    w.row(longRow)->toggleButton()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && !w.row(longRow)->isExpanded(); }));
-    EXPECT_FALSE(w.row(longRow)->newBody()->plainText().contains(QStringLiteral("설명 40번째 줄입니다.")));
+    w.click(longRow, StorePlanView::Control::toggle);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && !w.row(longRow)->expanded; }));
+    EXPECT_FALSE(w.row(longRow)->after.plainText().contains(QStringLiteral("설명 40번째 줄입니다.")));
+    EXPECT_TRUE(w.row(longRow)->counts.endsWith(QStringLiteral("%1자").arg(TextRules::graphemeCount(description))))
+        << w.row(longRow)->counts.toStdString();
 }
 
 TEST(StorePlanPanel, aToastBuildsNothingAndAChangeMakesOnlyTheCardOfWhatChanged) {
@@ -301,48 +343,50 @@ TEST(StorePlanPanel, aToastBuildsNothingAndAChangeMakesOnlyTheCardOfWhatChanged)
     const QString ko = QStringLiteral("ko.subtitle");
     const QString enUS = QStringLiteral("en-US.subtitle");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.row(ko) && w.row(enUS); }));
-    // The card a row stands in: the list's own child above it.
-    const auto cardOf = [&](const QString &id) -> QWidget * {
-        QWidget *widget = w.row(id);
-        while (widget && widget->parentWidget() != w.panel->list())
-            widget = widget->parentWidget();
-        return widget;
-    };
-    const QPointer<QWidget> list = w.panel->list();
-    const QPointer<QWidget> koCard = cardOf(ko);
-    const QPointer<QWidget> enUSCard = cardOf(enUS);
-    ASSERT_TRUE(koCard && enUSCard);
+    const QPointer<StorePlanView> list = w.panel->list();
+    StorePlanItemModel *items = list->items();
+    const auto rowOf = [&](const QString &id) { return items->rowOfItem(id); };
 
-    // Toasts of either side and a draft saved as it was: the content stays whole.
-    w.world.testFlight->setToastMessage(QStringLiteral("저장했습니다"));
-    w.c().status().clearToast();
-    w.c().drafts().setText(QStringLiteral("새 부제"), planKo, StoreField::subtitle);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled(); }));
-    EXPECT_EQ(w.panel->list(), list.data());
-    EXPECT_EQ(cardOf(ko), koCard.data());
-    EXPECT_EQ(cardOf(enUS), enUSCard.data());
+    // Toasts of either side and a draft saved as it was: the list stays, and announces nothing.
+    {
+        Announced announced(items);
+        w.world.testFlight->setToastMessage(QStringLiteral("저장했습니다"));
+        w.c().status().clearToast();
+        w.c().drafts().setText(QStringLiteral("새 부제"), planKo, StoreField::subtitle);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled(); }));
+        EXPECT_EQ(w.panel->list(), list.data());
+        EXPECT_FALSE(announced.any());
+    }
 
-    // One language's text: its card is made anew, the other's is the same widget in its place.
-    w.c().drafts().setText(QStringLiteral("조금 다른 부제"), planEnUS, StoreField::subtitle);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && !enUSCard; }));
-    EXPECT_EQ(cardOf(ko), koCard.data());
-    ASSERT_NE(cardOf(enUS), nullptr);
-    EXPECT_TRUE(w.row(enUS)->newBody()->plainText().contains(QStringLiteral("조금 다른 부제")));
-    EXPECT_LT(koCard->y(), cardOf(enUS)->y()) << "the listing's order stays";
-    EXPECT_TRUE(koCard->isVisibleTo(w.panel.get()));
-    EXPECT_EQ(w.panel->summaryTags(), QStringList{QStringLiteral("문구 2")});
+    // One language's text: only its card's row is announced, the other's rows stay in place.
+    {
+        Announced announced(items);
+        const int koRow = rowOf(ko);
+        w.c().drafts().setText(QStringLiteral("조금 다른 부제"), planEnUS, StoreField::subtitle);
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return w.panel->isSettled() && w.row(enUS) && w.row(enUS)->after.plainText().contains(QStringLiteral("조금 다른 부제"));
+        }));
+        ASSERT_FALSE(announced.changed.isEmpty());
+        EXPECT_TRUE(std::all_of(announced.changed.cbegin(), announced.changed.cend(), [&](int row) { return row == rowOf(enUS); }))
+            << "another card's row changed";
+        EXPECT_TRUE(announced.inserted.isEmpty());
+        EXPECT_EQ(announced.removed, 0);
+        EXPECT_EQ(rowOf(ko), koRow);
+        EXPECT_LT(rowOf(ko), rowOf(enUS)) << "the listing's order stays";
+        EXPECT_EQ(w.panel->summaryTags(), QStringList{QStringLiteral("문구 2")});
+    }
     TestSupport::keepScreenshot(*w.panel, QStringLiteral("store-plan-one-card-made-anew"));
 
     // A revert in the card taken over still acts, and the write's gate still reaches it.
     {
         const BusyGate::Hold write = w.c().busyGate()->begin(QStringLiteral("적용 중…"));
         ASSERT_TRUE(write);
-        EXPECT_FALSE(w.row(ko)->revertButton()->isEnabled());
+        EXPECT_FALSE(items->revertsEnabled());
     }
     QCoreApplication::processEvents();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(ko)->revertButton()->isEnabled(); }));
-    w.row(ko)->revertButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return items->revertsEnabled(); }));
+    w.click(ko, StorePlanView::Control::revert);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && !w.row(ko); }));
     EXPECT_EQ(w.rowIDs(), QStringList{enUS});
 }
@@ -366,20 +410,17 @@ TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
     panel.resize(640, 900);
     panel.show();
     world.controller->drafts().setText(after, planKo, StoreField::description);
-    const auto row = [&](const QString &id) -> StorePlanComparisonRow * {
-        for (StorePlanComparisonRow *found : panel.findChildren<StorePlanComparisonRow *>())
-            if (found->id() == id && found->isVisibleTo(&panel)) return found;
-        return nullptr;
-    };
+    const auto row = [&](const QString &id) { return panel.row(id); };
     const QString id = QStringLiteral("ko.description");
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(id) && row(id)->changedPlaces() >= 1; }));
-    EXPECT_TRUE(row(id)->newBody()->plainText().startsWith(QStringLiteral("새 문장 0 입니다.")));
-    // A change elsewhere keeps it marked, the same row.
-    const QPointer<StorePlanComparisonRow> marked = row(id);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(id) && row(id)->places >= 1; }));
+    EXPECT_TRUE(row(id)->after.plainText().startsWith(QStringLiteral("새 문장 0 입니다.")));
+    // A change elsewhere keeps it marked, its row unannounced.
+    const int marked = row(id)->places;
+    Announced announced(panel.list()->items());
     world.controller->drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return row(QStringLiteral("en-US.subtitle")) != nullptr; }));
-    EXPECT_EQ(row(id), marked.data());
-    EXPECT_GE(marked->changedPlaces(), 1);
+    EXPECT_EQ(row(id)->places, marked);
+    EXPECT_FALSE(announced.changed.contains(panel.list()->items()->rowOfItem(id)));
 
     // Rewritten again, still too long to compare at once: marked by its own pair, never by the
     // marks of the text it replaced.
@@ -391,9 +432,9 @@ TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
     ASSERT_NE(places, StoreWordDiff::changedPlaces(StoreWordDiff::compare(before, after)));
     world.controller->drafts().setText(again, planKo, StoreField::description);
     EXPECT_TRUE(TestSupport::waitUntil([&] {
-        return row(id) && row(id)->newBody()->plainText().startsWith(QStringLiteral("old words 0 stay here. 다시 1")) &&
-               row(id)->changedPlaces() == places;
-    })) << (row(id) ? row(id)->changedPlaces() : -1)
+        return row(id) && row(id)->after.plainText().startsWith(QStringLiteral("old words 0 stay here. 다시 1")) &&
+               row(id)->places == places;
+    })) << (row(id) ? row(id)->places : -1)
         << " places instead of " << places;
 }
 
@@ -441,4 +482,87 @@ TEST(StorePlanPanel, testFlightTestersAreRowsOfOneListThatChangeWhereTheDraftDoe
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->revertRect(0).center());
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(testFlight.draft().testerRemovals.size(), 150) << "nothing taken back during a write";
+}
+
+// The buttons the list draws are reached as the buttons they were: Tab goes from each to the next
+// and on out of the list, Space presses the one the keys are on; and a screen reader hears every
+// card's rows with their texts and each button by its name, and presses it.
+TEST(StorePlanPanel, theKeysAndAScreenReaderReachEveryRowAndButton) {
+    PanelWorld w;
+    ASSERT_NO_FATAL_FAILURE(w.describeAndSubtitle(12, QStringLiteral("line %1")));
+    const QString longRow = QStringLiteral("ko.description");
+    const QString subtitle = QStringLiteral("en-US.subtitle");
+    StorePlanView *list = w.panel->list();
+    const auto rowOf = [&](const QString &id) { return list->items()->rowOfItem(id); };
+    using Control = StorePlanView::Control;
+
+    w.panel->activateWindow();
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(longRow), Control::toggle));
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(longRow), Control::revert));
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(subtitle), Control::revert));
+    QTest::keyClick(list, Qt::Key_Backtab);
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(longRow), Control::revert));
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTest::keyClick(list, Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && !w.row(subtitle); }));
+    EXPECT_FALSE(w.c().drafts().currentDraft()->edits.contains(planEnUS));
+    // Past its last button the keys leave the list for the panel's own buttons.
+    list->clearFocus();
+    list->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(longRow), Control::revert));
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(list->hasFocus());
+
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::List);
+    ASSERT_EQ(read->childCount(), list->items()->rowCount());
+    QStringList heard;
+    QAccessibleInterface *longItem = nullptr;
+    for (int i = 0; i < read->childCount(); ++i) {
+        heard << read->child(i)->text(QAccessible::Name);
+        if (read->child(i)->text(QAccessible::Name).contains(QStringLiteral("line 3"))) longItem = read->child(i);
+    }
+    EXPECT_TRUE(heard.contains(QStringLiteral("ko, 한국어"))) << heard.join(u'|').toStdString();
+    ASSERT_NE(longItem, nullptr) << heard.join(u'|').toStdString();
+    ASSERT_EQ(longItem->childCount(), 2);
+    EXPECT_EQ(longItem->child(0)->text(QAccessible::Name), QStringLiteral("전체 보기"));
+    EXPECT_EQ(longItem->child(1)->text(QAccessible::Name), QStringLiteral("되돌리기"));
+    EXPECT_EQ(longItem->child(1)->role(), QAccessible::PushButton);
+    longItem->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(longRow)->expanded; }));
+}
+
+// However many languages a plan holds, its panel makes the same few widgets: its cards are rows
+// of one list, painted, never a widget a line.
+TEST(StorePlanPanel, aPlanOfManyLanguagesMakesNoMoreWidgetsThanOneOfAFew) {
+    const auto widgetsFor = [](int languages) {
+        const QStringList codes = StoreTextSection::appStoreLocales().mid(0, languages);
+        StoreListingWorld world([&](FakeListingAPI &fake) {
+            fake.localizations.clear();
+            fake.infoLocalizations.clear();
+            for (const QString &code : codes) {
+                QJsonObject texts{{QStringLiteral("locale"), code},
+                                  {QStringLiteral("description"), QStringLiteral("사진을 정리합니다. ").repeated(20)}};
+                fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code, texts};
+                fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code, code};
+            }
+            fake.sets.clear();
+        });
+        world.load();
+        for (const QString &code : codes)
+            world.controller->drafts().setText(QStringLiteral("사진을 새로 정리합니다. ").repeated(20), code, StoreField::description);
+        StorePreviewImages images;
+        std::unique_ptr<StorePlanPanel> panel(StoreReleasePlan::makePanel(world.controller->parts(), *world.testFlight, images));
+        panel->resize(640, 900);
+        panel->show();
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return panel->isSettled() && panel->rowIDs().size() == codes.size(); }));
+        return panel->findChildren<QWidget *>().size();
+    };
+    ASSERT_GE(StoreTextSection::appStoreLocales().size(), 30);
+    EXPECT_EQ(widgetsFor(30), widgetsFor(3));
 }

@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StorePlanParts.h"
-#include "storeediting/views/StorePlanRows.h"
+#include "storeediting/views/StorePlanView.h"
+#include "ui/VeskFont.h"
 #include "storeediting/views/StoreWordDiff.h"
 
 #include <gtest/gtest.h>
@@ -201,7 +202,7 @@ TEST(StoreWordDiff, theMarksAreAShortestEditWhateverTheTexts) {
 namespace {
 struct MarkedCase {
     const char *name;
-    QList<StoreMarkedText::Run> runs;
+    QList<StorePlanSide::Run> runs;
     bool elided = false;
 };
 
@@ -230,7 +231,21 @@ QList<MarkedCase> markedCases() {
     };
 }
 
-// A marked text as one document, laid out whole at width, as the label lays out its text.
+// The runs as the rich text a document holds: the elided start's mark on a line of its own, the
+// changed words bold (struck through on the old side).
+QString markedHtml(const QList<StorePlanSide::Run> &runs, bool elided, bool oldSide) {
+    QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
+    if (elided) html += QStringLiteral("…<br>");
+    for (const StorePlanSide::Run &run : runs) {
+        const QString text = run.text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        html += run.changed ? QStringLiteral("<span style=\"font-weight:700;%1\">%2</span>")
+                                  .arg(oldSide ? QStringLiteral("text-decoration:line-through;") : QString(), text)
+                            : text;
+    }
+    return html + QStringLiteral("</span>");
+}
+
+// A marked text as one document, laid out whole at width.
 struct WholeDocument {
     WholeDocument(const QString &html, const QFont &font, int width) {
         document.setDefaultFont(font);
@@ -242,71 +257,58 @@ struct WholeDocument {
         document.setTextWidth(width);
         document.size();
     }
-    // The texts of the first count lines.
-    QStringList lines(int count) const {
-        QStringList texts;
+    // The lines' heights and lengths, in order.
+    QList<std::pair<double, int>> lines() const {
+        QList<std::pair<double, int>> all;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            for (int i = 0; i < block.layout()->lineCount() && texts.size() < count; ++i) {
-                const QTextLine line = block.layout()->lineAt(i);
-                texts << block.text().mid(line.textStart(), line.textLength());
-            }
-        return texts;
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+                all.append({block.layout()->lineAt(i).height(), block.layout()->lineAt(i).textLength()});
+        return all;
     }
     QTextDocument document;
 };
 } // namespace
 
-// A folded side measures only the lines it shows, block by block, and gets the heights and widths
-// the whole text laid out as one document gives those lines.
-TEST(StoreMarkedText, foldedSidesMeasureTheirShownLinesAsTheWholeDocumentLaysThemOut) {
+// A folded side measures only the lines it shows and gets the heights the whole text laid out as
+// one document gives those lines.
+TEST(StorePlanSide, foldedSidesMeasureTheirShownLinesAsTheWholeDocumentLaysThemOut) {
     for (const MarkedCase &c : markedCases()) {
-        StoreMarkedText side(c.runs, c.elided, false, VeskColor::ok);
-        side.setMaxLines(4);
+        const StorePlanSide side(c.runs, c.elided, false, VeskColor::ok, 4);
         for (const int width : {120, 233, 360, 517}) {
-            // The same text as one document, laid out whole at that width.
-            const WholeDocument whole(side.markedText(), side.font(), width);
+            const WholeDocument whole(markedHtml(c.runs, c.elided, false), VeskFont::scaled(12), width);
+            const QList<std::pair<double, int>> lines = whole.lines();
             double height = 0;
-            int lines = 0;
-            for (QTextBlock block = whole.document.begin(); block.isValid(); block = block.next())
-                for (int i = 0; i < block.layout()->lineCount(); ++i, ++lines)
-                    if (lines < 4) height += block.layout()->lineAt(i).height();
-            const QMargins margins = side.contentsMargins();
-            const int outer = width + margins.left() + margins.right();
-            int expected = int(std::ceil(height)) + margins.top() + margins.bottom();
-            // Text that all fits its lines is as tall as a label showing all of it makes it, if
-            // that is less.
-            if (lines <= 4) {
-                QLabel label;
-                label.setTextFormat(Qt::RichText);
-                label.setWordWrap(true);
-                label.setFont(side.font());
-                label.setContentsMargins(margins);
-                label.setText(side.markedText());
-                expected = std::min(expected, label.heightForWidth(outer));
-            }
-            EXPECT_EQ(side.heightForWidth(outer), expected) << c.name << " at " << width;
-            EXPECT_GT(lines, 0) << c.name;
+            for (qsizetype i = 0; i < lines.size() && i < 4; ++i)
+                height += lines.at(i).first;
+            EXPECT_EQ(side.height(width), int(std::ceil(height))) << c.name << " at " << width;
+            EXPECT_GT(lines.size(), 0) << c.name;
         }
     }
 }
 
-// The label is given only what its folded lines show at its width, and its text shows those lines
-// as the whole text does: at its first width, narrower, and wider again.
-TEST(StoreMarkedText, aFoldedSideHoldsOnlyTheTextOfItsShownLines) {
+// A folded side lays out only what its four lines show at its width, the lines the whole text
+// breaks into there: at its first width, narrower, and wider again.
+TEST(StorePlanSide, aFoldedSideHoldsOnlyTheTextOfItsShownLines) {
     for (const MarkedCase &c : markedCases()) {
-        StoreMarkedText side(c.runs, c.elided, true, VeskColor::bad);
-        side.setMaxLines(4);
-        side.show();
+        const StorePlanSide side(c.runs, c.elided, true, VeskColor::bad, 4);
+        qsizetype joined = 0;
+        for (const StorePlanSide::Run &run : c.runs)
+            joined += run.text.size();
         for (const int width : {360, 233, 517, 120}) {
-            side.resize(width, side.heightForWidth(width));
-            const int textWidth = side.contentsRect().width();
-            const WholeDocument whole(side.markedText(), side.font(), textWidth);
-            const WholeDocument shown(side.text(), side.font(), textWidth);
-            EXPECT_EQ(shown.lines(4).join(u'|').toStdString(), whole.lines(4).join(u'|').toStdString())
-                << c.name << " at " << width;
-            // Of a long paragraph the label holds some lines' worth, never all of it.
-            if (whole.document.characterCount() > 2000) {
-                EXPECT_LT(shown.document.characterCount(), 1200) << c.name << " at " << width;
+            const WholeDocument whole(markedHtml(c.runs, c.elided, true), VeskFont::scaled(12), width);
+            const QList<std::pair<double, int>> lines = whole.lines();
+            if (lines.size() <= 4) {
+                EXPECT_EQ(side.shownLength(width), joined) << c.name << " at " << width;
+                continue;
+            }
+            // The elided start's mark and its line break come before the text.
+            qsizetype shown = c.elided ? -2 : 0;
+            for (qsizetype i = 0; i < 4; ++i)
+                shown += lines.at(i).second;
+            EXPECT_EQ(side.shownLength(width), shown) << c.name << " at " << width;
+            // Of a long paragraph some lines' worth, never all of it.
+            if (joined > 2000) {
+                EXPECT_LT(side.shownLength(width), 1200) << c.name << " at " << width;
             }
         }
     }

@@ -1,4 +1,6 @@
 #include "support/TestSupport.h"
+#include "support/kit/KitSettingsFixture.h"
+#include "kit/VeskSettings.h"
 #include "ui/ReviewList.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -92,4 +94,57 @@ TEST(ReviewCardHeight, CardsAreMeasuredFromTheirReviewsWithoutBeingMade) {
             EXPECT_EQ(list.shownRect(row).height(), delegate->cardHeight(whole, cardWidth)) << "row " << row;
         }
     }
+}
+
+namespace {
+using ReviewCardSizes = KitSettingsTest;
+}
+
+// A change of the text size measures each card once at the new size; a change back to a size the
+// list was shown at lays the cards out from what it measured then.
+TEST_F(ReviewCardSizes, ASizeShownBeforeIsLaidOutFromWhatWasMeasuredThen) {
+    QList<HeightTestReview> written;
+    for (int i = 0; i < 300; ++i)
+        written.append({QStringLiteral("R%1").arg(i), QStringLiteral("사진 정리가 정말 편해졌어요. %1 ").arg(i).repeated(1 + i % 5), false});
+    ReviewListModel<HeightTestReview> rows(
+        [](const HeightTestReview &w) { return w.id; },
+        [](const HeightTestReview &w) {
+            ReviewCardContent card;
+            card.id = w.id;
+            card.headline = w.id;
+            card.body = w.text;
+            card.meta = QStringLiteral("해 · 대한민국 · 26. 12. 17.");
+            return card;
+        },
+        [](const HeightTestReview &w) { return ReviewCardShape{w.text, QString()}; });
+    rows.setSources(written);
+    ReviewList list(QStringLiteral("없음"), [](const QString &) {});
+    list.setRows(&rows);
+    list.setRule([](int) { return true; }, [](int left, int right) { return left < right; });
+    // One width all along: the scroll bar stays.
+    list.view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list.resize(600, 600);
+    list.show();
+    auto *delegate = qobject_cast<ReviewCardDelegate *>(list.view()->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    // Every card measured at the size of now, and laid out as tall as that makes it.
+    const auto laidOut = [&] {
+        const int width = list.view()->viewport()->width() - 2 * list.view()->spacing();
+        for (int row = 0; row < list.shownCount(); ++row)
+            if (list.shownRect(row).height() != delegate->cardHeight({written.at(row).text, QString()}, width)) return false;
+        return true;
+    };
+    ASSERT_TRUE(TestSupport::waitUntil(laidOut));
+    const int atFirst = delegate->measuredTexts();
+    EXPECT_EQ(atFirst, int(written.size())) << "each card measured once";
+    const int firstHeight = list.shownRect(7).height();
+
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return list.shownRect(7).height() > firstHeight && laidOut(); }));
+    const int atLarger = delegate->measuredTexts();
+    EXPECT_EQ(atLarger, 2 * atFirst) << "the larger size measured each card once";
+
+    defaults().setNumber(VeskSettings::textScaleKey, 1.0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return list.shownRect(7).height() == firstHeight && laidOut(); }));
+    EXPECT_EQ(delegate->measuredTexts(), atLarger) << "the size shown before was measured again";
 }

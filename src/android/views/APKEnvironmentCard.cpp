@@ -3,6 +3,7 @@
 #include "android/views/APKFormTexts.h"
 #include "android/views/APKProjectCard.h"
 #include "base/TextRules.h"
+#include "ui/FieldLength.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -178,6 +179,7 @@ APKEnvironmentCard::APKEnvironmentCard(const APKFormState &state, const Inputs &
          checkbox(Option::noDaemon, QStringLiteral("no-daemon"), state.noDaemon,
                   tr("--no-daemon · 데몬 없이 1회성 프로세스로 빌드합니다"), this)});
     m_heap = new QLineEdit(state.jvmMaxHeapMB, this);
+    FieldLength::hold(m_heap, FieldLength::name);
     m_heap->setObjectName(QStringLiteral("jvmMaxHeapMB"));
     m_heap->setPlaceholderText(tr("프로젝트 값"));
     m_heap->setFrame(false);

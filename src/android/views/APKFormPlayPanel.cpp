@@ -7,6 +7,7 @@
 #include "android/views/APKPlayTrackControls.h"
 #include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
+#include "ui/FieldLength.h"
 #include "ui/DeskPanel.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
@@ -147,6 +148,7 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
 
     // Package and release name.
     m_package = new QLineEdit(play.packageName, content);
+    FieldLength::hold(m_package, FieldLength::name);
     m_package->setObjectName(QStringLiteral("playPackage"));
     m_package->setFrame(false);
     m_package->setPlaceholderText(form.state().applicationId.isEmpty() ? QStringLiteral("com.example.myapp") : form.state().applicationId);
@@ -158,6 +160,7 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
     if (issue == PlayField::packageName)
         packageParts << playPanelCaption(problem, VeskColor::bad, content);
     auto *releaseName = new QLineEdit(play.releaseName, content);
+    FieldLength::hold(releaseName, FieldLength::name);
     releaseName->setObjectName(QStringLiteral("playReleaseName"));
     releaseName->setFrame(false);
     releaseName->setPlaceholderText(tr("비우면 Play 가 versionName 으로 정합니다"));

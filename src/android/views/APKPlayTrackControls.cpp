@@ -3,6 +3,7 @@
 #include "android/views/APKFormTexts.h"
 #include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
+#include "ui/FieldLength.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
@@ -156,6 +157,7 @@ APKReleaseStatusColumn::APKReleaseStatusColumn(const Inputs &inputs, QWidget *pa
     line->addWidget(new PickerChrome(m_status, std::nullopt, std::nullopt, this));
     if (inputs.status.kind == Kind::inProgress) {
         m_fraction = new QLineEdit(fractionText(inputs.userFraction), this);
+        FieldLength::hold(m_fraction, FieldLength::name);
         m_fraction->setObjectName(QStringLiteral("rolloutFraction"));
         m_fraction->setPlaceholderText(QStringLiteral("0.1"));
         m_fraction->setFrame(false);

@@ -3,6 +3,7 @@
 #include "android/views/APKFormTexts.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "ui/FieldLength.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
@@ -35,6 +36,7 @@ bool isRowModifier(Qt::KeyboardModifiers modifiers) {
 
 QLineEdit *projectCardEdit(const QString &value, const QString &placeholder, const QString &name, QWidget *parent) {
     auto *edit = new QLineEdit(value, parent);
+    FieldLength::hold(edit, FieldLength::line);
     edit->setObjectName(name);
     edit->setPlaceholderText(placeholder);
     edit->setFrame(false);

@@ -1,5 +1,7 @@
 #include "android/views/AndroidToolsView.h"
 
+#include "ui/TextCut.h"
+
 #include "android/APKFormController.h"
 #include "android/AndroidToolsPresentation.h"
 #include "inspection/Bundletool.h"
@@ -144,7 +146,8 @@ protected:
 private:
     void fit() {
         const QMargins margins = contentsMargins();
-        const QString shown = fontMetrics().elidedText(m_full, Qt::ElideMiddle, width() - margins.left() - margins.right());
+        const QString shown =
+            TextCut::elidedLine(m_full, QFontMetricsF(font()), width() - margins.left() - margins.right(), Qt::ElideMiddle);
         if (shown != text())
             setText(shown);
     }

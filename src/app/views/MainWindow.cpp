@@ -10,6 +10,7 @@
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/FileReveal.h"
+#include "ui/FirstFrame.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 
@@ -18,13 +19,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(tr("Dovenrik"));
     resize(defaultWidth, defaultHeight);
+    // Not a size chosen for the window: it is fitted to the screen it shows on (showEvent).
+    setAttribute(Qt::WA_Resized, false);
     // Only the canvas until content comes: no text, so nothing waits on the fonts.
     setCentralWidget(new QWidget(this));
 }
@@ -39,6 +47,50 @@ MainWindow::MainWindow(AppContext &context, ContentLater, QWidget *parent) : Mai
 }
 
 MainWindow *MainWindow::withContentLater(AppContext &context) { return new MainWindow(context, ContentLater{}); }
+
+QSize MainWindow::firstSize(const QRect &available, const QMargins &frame, const QSize &minimum) {
+    const QSize room(available.width() - frame.left() - frame.right(), available.height() - frame.top() - frame.bottom());
+    return QSize(defaultWidth, defaultHeight).boundedTo(room).expandedTo(minimum);
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (m_fitted || event->spontaneous())
+        return;
+    m_fitted = true;
+    // A size someone set before the window showed (a test's, a restored one) is theirs.
+    if (testAttribute(Qt::WA_Resized))
+        return;
+    fitToScreen();
+    // The frame a window manager puts around the window is known once the window is on screen.
+    FirstFrame::after(this, this, [this] {
+        if (isMaximized() || isFullScreen() || !screen())
+            return;
+        const QRect available = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (available.contains(frame))
+            return;
+        const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                               frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+        const QSize fitted = firstSize(available, margins, minimumSizeHint().expandedTo(minimumSize()));
+        if (fitted.width() > width() || fitted.height() > height())
+            return;
+        // Wholly inside the free area, where the fitted frame can be (a window's position is its frame's).
+        const QSize outer = fitted.grownBy(margins);
+        const QPoint corner(std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
+                            std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+        resize(fitted);
+        move(corner);
+    });
+}
+
+void MainWindow::fitToScreen() {
+    const QScreen *on = screen();
+    if (!on)
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(firstSize(on->availableGeometry(), frame, minimumSizeHint().expandedTo(minimumSize())));
+}
 
 void MainWindow::buildContent() {
     if (m_root)

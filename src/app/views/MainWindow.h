@@ -14,8 +14,9 @@ class QToolBar;
 class RootView;
 class ShellPage;
 
-// The main window "main": titled with the product name, 1280×860 when first opened, holding the
-// root view. Its menus carry the application's commands (Ctrl where the Mac uses ⌘); its toolbar
+// The main window "main": titled with the product name, 1280×860 when first opened where the
+// screen it opens on holds that (else as much as the screen holds, down to its minimum), holding
+// the root view. Its menus carry the application's commands (Ctrl where the Mac uses ⌘); its toolbar
 // shows the active page's items only.
 class VeskDialog;
 
@@ -50,6 +51,10 @@ public:
     // order, on Ctrl+Alt+1 … 3.
     const QList<QAction *> &platformActions() const { return m_platformItems; }
     static QKeySequence platformShortcut(int index);
+    // The size the window first opens at on a screen whose free area is available, in a frame of
+    // frame: the default size where that fits, else what the free area leaves inside the frame,
+    // never below minimum.
+    static QSize firstSize(const QRect &available, const QMargins &frame, const QSize &minimum);
 
     // The sheet that says nothing could show path in a file manager, with the path to copy:
     // made, or presented over host's window.
@@ -62,7 +67,14 @@ signals:
     void quitRequested();
     void aboutRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Fits the window to its screen once, when it first shows: before it is on screen with the
+    // frame the platform knows so far, and again once the frame around it is known.
+    void fitToScreen();
+    bool m_fitted = false;
     struct ContentLater {};
     MainWindow(AppContext &context, ContentLater, QWidget *parent = nullptr);
 

@@ -10,6 +10,7 @@
 #include "news/NewsStore.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
+#include "platform/SoftwareUpdater.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskPrimitives.h"
@@ -31,6 +32,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // The form inside its scroll area. A scroll area never makes its widget shorter than the
@@ -143,7 +146,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     }
     screenRow->addWidget(m_textSize);
     connect(m_textSize, &QComboBox::activated, this, [this](int index) {
-        written(m_defaults.setNumber(VeskSettings::textScaleKey, m_textSize->itemData(index).toDouble()));
+        m_defaults.setNumber(VeskSettings::textScaleKey, m_textSize->itemData(index).toDouble(), Defaults::Write::Behind);
     });
     form->addWidget(screen);
 
@@ -164,7 +167,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     connect(m_playMinimum, &QSpinBox::valueChanged, this, [this](int value) {
         const IntSetting &minimum = InspectionSettings::playMinTargetSdk;
         if (minimum.read(m_defaults) != value || !minimum.isStored(m_defaults))
-            written(minimum.write(m_defaults, value));
+            minimum.write(m_defaults, value, Defaults::Write::Behind);
     });
     form->addWidget(inspection);
 
@@ -188,7 +191,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     m_autoUpdate->setAccessibleName(tr("자동으로 업데이트 확인"));
     autoRow->addWidget(m_autoUpdate);
     updateLayout->addLayout(autoRow);
-    connect(m_autoUpdate, &QCheckBox::toggled, this, [this](bool on) { written(m_updater.setAutomaticallyChecksForUpdates(on)); });
+    connect(m_autoUpdate, &QCheckBox::toggled, this, [this](bool on) { m_updater.setAutomaticallyChecksForUpdates(on); });
     m_notice = new VeskNotice(
         tr("업데이트 주소를 아직 정하지 않았습니다. appcast 주소와 EdDSA 공개 키를 채우면 켜집니다."), VeskTone::warn, update);
     updateLayout->addWidget(m_notice);
@@ -218,11 +221,13 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     m_news = new QCheckBox(news);
     m_news->setAccessibleName(tr("소식 자동으로 받기"));
     newsRow->addWidget(m_news);
-    connect(m_news, &QCheckBox::toggled, this, [this](bool on) { written(NewsSettings::autoFetch.write(m_defaults, on)); });
+    connect(m_news, &QCheckBox::toggled, this,
+            [this](bool on) { NewsSettings::autoFetch.write(m_defaults, on, Defaults::Write::Behind); });
     form->addWidget(news);
     form->addStretch();
 
     connect(&m_defaults, &Defaults::changed, this, &SettingsWindow::refresh);
+    connect(&m_defaults, &Defaults::unsavedChanged, this, &SettingsWindow::showUnsaved);
     connect(&m_updater, &AppUpdater::canCheckForUpdatesChanged, this, &SettingsWindow::refresh);
     connect(&m_updater, &AppUpdater::automaticallyChecksForUpdatesChanged, this, &SettingsWindow::refresh);
     ShellStyle::follow(this, [this] {
@@ -234,16 +239,20 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     refresh();
     resize(560, height());
     // A settings file the program could not read is never written: said before anything changes.
-    if (m_defaults.isUnreadable()) written(false);
+    showUnsaved();
     fitToContent();
 }
 
 QWidget *SettingsWindow::unsavedNotice() const { return m_unsaved; }
 
-void SettingsWindow::written(bool saved) {
-    // Refused: the change was taken back, and the control goes back with it.
+void SettingsWindow::showUnsaved() {
+    const QString keys[] = {VeskSettings::textScaleKey, InspectionSettings::playMinTargetSdk.name(),
+                            NewsSettings::autoFetch.name(), SoftwareUpdater::automaticChecksSetting()};
+    // The controls keep what was chosen: the settings hold it and write it again with the next
+    // change, at the latest when the program quits.
+    const bool saved = !m_defaults.isUnreadable() &&
+                       std::none_of(std::begin(keys), std::end(keys), [this](const QString &key) { return m_defaults.isUnsaved(key); });
     if (!saved) {
-        refresh();
         m_unsaved->setText(m_defaults.isUnreadable()
                                //: %1 is the settings file's path, %2 the system's reason.
                                ? tr("설정 파일(%1)을 읽을 수 없어 설정을 저장할 수 없습니다: %2")

@@ -43,8 +43,9 @@ protected:
 private:
     void refresh();
     void fitToContent();
-    // After each change: whether the settings wrote it.
-    void written(bool saved);
+    // The notice follows whether what the window wrote is on disk: the choices are written
+    // behind, and a write that fails says so here once the disk has refused it.
+    void showUnsaved();
 
     Defaults &m_defaults;
     AppUpdater &m_updater;

@@ -22,10 +22,13 @@
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -204,6 +207,16 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
     m_loading->setAttribute(Qt::WA_TransparentForMouseEvents);
     pages->addWidget(m_loading, 0, 0, Qt::AlignCenter);
 
+    // Slid down and back, as the stacked bars come and go.
+    m_aside.setDuration(220);
+    m_aside.setEasingCurve(QEasingCurve::OutCubic);
+    m_aside.setStartValue(0.0);
+    m_aside.setEndValue(1.0);
+    connect(&m_aside, &QVariantAnimation::valueChanged, this, [this] { placeBottomBar(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { followCoveredControls(); });
+    // What the pointer rests on, in any window: only the shown page's controls count.
+    qApp->installEventFilter(this);
+
     connect(m_tabBar, &FloatingTabBar::tabSelected, this,
             [this](int tab) { m_navigation.tapTab(static_cast<RootTab>(tab)); });
     connect(m_tabMenuBar, &VeskSubMenuBar::selectionChanged, this, [this](int index) {
@@ -268,12 +281,58 @@ void Workspace::placeBottomBar() {
     m_pageArea->setGeometry(rect());
     const QSize hint = m_bottomBar->sizeHint();
     const int width = std::min(this->width(), std::max(hint.width(), m_bottomBar->minimumSizeHint().width()));
-    static_cast<BottomBar *>(m_bottomBar)
-        ->place(QRect((this->width() - width) / 2, height() - hint.height(), width, hint.height()));
+    m_barRest = QRect((this->width() - width) / 2, height() - hint.height(), width, hint.height());
+    // Aside, it slides down by its own height, out of the window.
+    const double aside = m_aside.state() == QAbstractAnimation::Running ? m_aside.currentValue().toDouble()
+                                                                       : (m_asideWanted ? 1.0 : 0.0);
+    static_cast<BottomBar *>(m_bottomBar)->place(m_barRest.translated(0, int(std::round(aside * hint.height()))));
     if (hint.height() != m_placedHeight) {
         m_placedHeight = hint.height();
         emit bottomBarHeightChanged();
     }
+}
+
+QWidget *Workspace::coveredControl(QWidget *widget) const {
+    if (!widget || !m_pageArea->isAncestorOf(widget) || m_barRest.isEmpty())
+        return nullptr;
+    // The control it is part of (a field's viewport is the field's, a button's label the
+    // button's); the scroll areas and lists the page is built of are no controls of their own.
+    QWidget *control = nullptr;
+    for (QWidget *up = widget; up && up != m_pageArea && !control; up = up->parentWidget())
+        if ((up->focusPolicy() & Qt::ClickFocus) && !qobject_cast<QScrollArea *>(up) && !qobject_cast<QAbstractItemView *>(up))
+            control = up;
+    if (!control || !control->isVisible())
+        return nullptr;
+    // Only what the bar draws covers: the room around its capsules shows the page.
+    QRegion bar = m_bottomBar->mask().isEmpty() ? QRegion(m_bottomBar->rect()) : m_bottomBar->mask();
+    bar.translate(m_barRest.topLeft());
+    const QRect area(control->mapTo(this, QPoint(0, 0)), control->size());
+    return bar.intersects(area) ? control : nullptr;
+}
+
+void Workspace::followCoveredControls() {
+    const bool wanted = isVisible() && (coveredControl(m_hovered) || coveredControl(QApplication::focusWidget()));
+    if (wanted == m_asideWanted)
+        return;
+    m_asideWanted = wanted;
+    m_aside.setDirection(wanted ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+    if (m_aside.state() != QAbstractAnimation::Running)
+        m_aside.start();
+}
+
+bool Workspace::eventFilter(QObject *watched, QEvent *event) {
+    // The pointer comes onto a widget of the page, or leaves the one it was on.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && m_pageArea->isAncestorOf(widget)) {
+            if (event->type() == QEvent::Enter)
+                m_hovered = widget;
+            else if (m_hovered == widget)
+                m_hovered = nullptr;
+            followCoveredControls();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Workspace::resizeEvent(QResizeEvent *event) {

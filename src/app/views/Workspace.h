@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <optional>
@@ -37,6 +38,11 @@ public:
     int bottomBarHeight() const;
     // The build group's members as the group sub-menu lists them.
     const QList<RootTab> &groupTabs() const { return m_group; }
+    // Whether the bar has slid down out of the way of a control of the page it lies over, the
+    // one the keys are on or the pointer rests on; it comes back once neither is under it.
+    bool isBarAside() const { return m_asideWanted; }
+    // The bottom bar, its capsules and room, where it rests.
+    QWidget *bottomBar() const { return m_bottomBar; }
 
     // Brings the bars and the indicator up to date with the navigation state.
     void refresh();
@@ -49,9 +55,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeBottomBar();
+    // The control a widget of the shown page belongs to (itself, or the button or field it is a
+    // part of), when the bar at rest lies over some of it.
+    QWidget *coveredControl(QWidget *widget) const;
+    // Slides the bar aside while the focused or the hovered control is one it covers.
+    void followCoveredControls();
     // How wide the tab row is with the tab bar as it is now, the style button beside it.
     int tabRowWidth() const;
 
@@ -76,4 +88,9 @@ private:
     // that, it floats above the bar as stacked until the window is as wide as it needed.
     bool m_inlineOverflows = false;
     int m_inlineNeeds = 0;
+    // Where the bar rests, and how far it has slid aside (0 at rest, 1 below the window's edge).
+    QRect m_barRest;
+    QPointer<QWidget> m_hovered;
+    bool m_asideWanted = false;
+    QVariantAnimation m_aside;
 };

@@ -6,6 +6,7 @@
 #include "base/TextRules.h"
 #include "platform/Defaults.h"
 #include "platform/ResultGuard.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
@@ -202,6 +203,7 @@ QWidget *AppleAPIKeyManagerView::buildEditor() {
         group->setSpacing(4);
         group->addWidget(new VeskLabel(caption, 11, QFont::Medium, VeskColor::inkSecondary, card));
         auto *edit = new QLineEdit(value, card);
+        FieldLength::hold(edit, FieldLength::name);
         edit->setPlaceholderText(placeholder);
         edit->setAccessibleName(caption);
         edit->setObjectName(field);
@@ -244,6 +246,7 @@ QWidget *AppleAPIKeyManagerView::buildEditor() {
     auto *teamRow = new QHBoxLayout;
     teamRow->setSpacing(8);
     m_form.teamID = new QLineEdit(m_draft.teamID, card);
+    FieldLength::hold(m_form.teamID, FieldLength::name);
     m_form.teamID->setPlaceholderText(QStringLiteral("Team ID"));
     m_form.teamID->setObjectName(QStringLiteral("teamID"));
     m_form.teamID->setAccessibleName(QStringLiteral("Team ID"));
@@ -253,6 +256,7 @@ QWidget *AppleAPIKeyManagerView::buildEditor() {
     teamIDChrome->setMinimumWidth(96);
     teamRow->addWidget(teamIDChrome);
     m_form.teamName = new QLineEdit(m_draft.teamName, card);
+    FieldLength::hold(m_form.teamName, FieldLength::name);
     m_form.teamName->setPlaceholderText(tr("팀 이름"));
     m_form.teamName->setObjectName(QStringLiteral("teamName"));
     m_form.teamName->setAccessibleName(tr("팀 이름"));

@@ -3,6 +3,7 @@
 #include "platform/Keychain.h"
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -154,6 +155,7 @@ KeyVaultFolderImportView::KeyVaultFolderImportView(KeyVaultScreenServices servic
     issuer->setSpacing(4);
     issuer->addWidget(new VeskLabel(tr("Issuer ID (.p8 공통)"), 11.5, QFont::DemiBold, VeskColor::inkTertiary, m_issuerSection));
     m_issuerField = new QLineEdit(m_issuerSection);
+    FieldLength::hold(m_issuerField, FieldLength::name);
     VeskStyle::fitHeight(m_issuerField, 28);
     m_issuerField->setTextMargins(8, 0, 8, 0);
     VeskStyle::follow(m_issuerField, [field = m_issuerField] { field->setFont(VeskFont::scaled(12, QFont::Normal, true)); });

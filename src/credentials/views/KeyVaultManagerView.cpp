@@ -38,6 +38,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 struct KeyVaultManagerViewTexts {
@@ -111,6 +113,14 @@ public:
                                     VeskColor::inkSecondary, std::nullopt, this));
         tags->addWidget(new VeskTag(badgeText(state), badgeColor(state), std::nullopt, this));
         column->addLayout(tags);
+    }
+
+    // A selection redraws the two rows it concerns, nothing else of the list.
+    void setSelected(bool selected) {
+        if (m_selected == selected)
+            return;
+        m_selected = selected;
+        update();
     }
 
 protected:
@@ -335,8 +345,11 @@ void KeyVaultManagerView::reload() {
 void KeyVaultManagerView::select(const QString &id) {
     if (m_selectedID == id)
         return;
-    m_selectedID = id;
-    rebuildList();
+    const std::optional<QString> before = std::exchange(m_selectedID, id);
+    // The rows stay; only the one chosen before and the one chosen now change.
+    if (before)
+        if (auto *row = static_cast<EntryRow *>(m_rowWidgets.value(*before))) row->setSelected(false);
+    if (auto *row = static_cast<EntryRow *>(m_rowWidgets.value(id))) row->setSelected(true);
     rebuildDetail();
 }
 

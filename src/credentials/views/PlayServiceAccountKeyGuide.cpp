@@ -4,6 +4,7 @@
 #include "credentials/views/KeySetupCheckViews.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "ui/FieldLength.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -126,6 +127,7 @@ PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optio
     packageRow->setSpacing(8);
     packageRow->addWidget(new VeskLabel(tr("패키지 이름"), 12, QFont::DemiBold, VeskColor::ink, body()));
     m_packageField = new QLineEdit(body());
+    FieldLength::hold(m_packageField, FieldLength::name);
     m_packageField->setPlaceholderText(QStringLiteral("com.example.app"));
     m_packageField->setAccessibleName(tr("패키지 이름"));
     auto *packageChrome = new VeskFieldChrome(m_packageField, false, body());

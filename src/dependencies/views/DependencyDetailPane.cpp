@@ -1,4 +1,5 @@
 #include "dependencies/views/DependencyDetailPane.h"
+#include "ui/TextCut.h"
 #include "base/TextRules.h"
 
 #include "dependencies/views/DependencyRelationsPanel.h"
@@ -143,7 +144,7 @@ public:
     }
     QSize sizeHint() const override {
         const QFontMetricsF link(linkFont());
-        return {static_cast<int>(std::ceil(link.horizontalAdvance(text()) + 3 + arrowWidth())),
+        return {static_cast<int>(std::ceil(TextCut::lineAdvance(text(), link, TextCut::widestLine) + 3 + arrowWidth())),
                 static_cast<int>(std::ceil(link.height()))};
     }
     QSize minimumSizeHint() const override { return {static_cast<int>(arrowWidth()) + 40, sizeHint().height()}; }
@@ -153,7 +154,7 @@ protected:
         QPainter p(this);
         const QFont font = linkFont();
         const double room = width() - 3 - arrowWidth();
-        const QString shown = QFontMetricsF(font).elidedText(text(), Qt::ElideMiddle, room);
+        const QString shown = TextCut::elidedLine(text(), QFontMetricsF(font), room, Qt::ElideMiddle);
         p.setFont(font);
         p.setPen(VeskPalette::resolve(VeskColor::ink));
         p.drawText(QRectF(0, 0, room, height()), Qt::AlignLeft | Qt::AlignVCenter, shown);

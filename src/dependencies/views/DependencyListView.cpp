@@ -19,6 +19,7 @@
 #include "dependencies/views/VendorNotePane.h"
 #include "dependencymodel/DependencyReport.h"
 #include "kit/VeskTextScale.h"
+#include "ui/FieldLength.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -153,6 +154,7 @@ void DependencyListView::build() {
     auto *filter = new QWidget(content);
     auto *filterRow = WidgetBox::rowLayout(10, filter, {sidePadding, 0, sidePadding, 12});
     m_search = new QLineEdit(filter);
+    FieldLength::hold(m_search, FieldLength::search);
     m_search->setPlaceholderText(tr("이름 · 좌표 · 버전 검색"));
     // A search field has no label: what it searches for names it.
     m_search->setAccessibleName(m_search->placeholderText());

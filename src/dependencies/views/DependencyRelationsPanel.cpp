@@ -1,5 +1,7 @@
 #include "dependencies/views/DependencyRelationsPanel.h"
 
+#include "ui/TextCut.h"
+
 #include "base/TextRules.h"
 #include "dependencies/views/PaneFill.h"
 #include "kit/KitText.h"
@@ -202,11 +204,11 @@ QFont chipVersionFont() { return VeskFont::scaled(10.5, QFont::Normal, true); }
 
 QSize DependencyPathChip::sizeHint() const {
     const QFontMetricsF name(chipNameFont(m_chip));
-    double width = name.horizontalAdvance(m_chip.name);
+    double width = TextCut::lineAdvance(m_chip.name, name, TextCut::widestLine);
     double height = name.height();
     if (!m_chip.version.isEmpty()) {
         const QFontMetricsF version(chipVersionFont());
-        width += chipGap + version.horizontalAdvance(m_chip.version);
+        width += chipGap + TextCut::lineAdvance(m_chip.version, version, TextCut::widestLine);
         height = std::max(height, version.height());
     }
     return {static_cast<int>(std::ceil(width + 2 * chipPaddingX)), static_cast<int>(std::ceil(height + 2 * chipPaddingY))};
@@ -225,13 +227,15 @@ void DependencyPathChip::paintEvent(QPaintEvent *) {
     p.setFont(nameFont);
     p.setPen(text);
     const QRectF inner = QRectF(rect()).adjusted(chipPaddingX, 0, -chipPaddingX, 0);
-    p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, m_chip.name);
+    const QString name = TextCut::elidedLine(m_chip.name, QFontMetricsF(nameFont), inner.width(), Qt::ElideRight);
+    p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, name);
     if (!m_chip.version.isEmpty()) {
         QColor faded = text;
         faded.setAlphaF(faded.alphaF() * 0.7);
         p.setFont(chipVersionFont());
         p.setPen(faded);
-        const double left = QFontMetricsF(nameFont).horizontalAdvance(m_chip.name) + chipGap;
-        p.drawText(inner.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_chip.version);
+        const double left = QFontMetricsF(nameFont).horizontalAdvance(name) + chipGap;
+        p.drawText(inner.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   TextCut::elidedLine(m_chip.version, QFontMetricsF(chipVersionFont()), inner.width() - left, Qt::ElideRight));
     }
 }

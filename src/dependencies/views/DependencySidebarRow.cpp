@@ -1,5 +1,7 @@
 #include "dependencies/views/DependencySidebarRow.h"
 
+#include "ui/TextCut.h"
+
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -39,7 +41,7 @@ constexpr double sidebarStatusSide = 16;
 constexpr double sidebarRowGap = 2;
 
 double textWidth(const QFont &font, const QString &text) {
-    return std::ceil(QFontMetricsF(font).horizontalAdvance(text));
+    return std::ceil(TextCut::lineAdvance(text, QFontMetricsF(font), TextCut::widestLine));
 }
 
 } // namespace

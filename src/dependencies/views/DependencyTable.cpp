@@ -1,5 +1,7 @@
 #include "dependencies/views/DependencyTable.h"
 
+#include "ui/CellText.h"
+
 #include "kit/KitText.h"
 #include "kit/RowFilterProxy.h"
 #include "kit/VeskTextScale.h"
@@ -112,6 +114,12 @@ QRectF DependencyTableDelegate::buttonRect(const QRect &cell, const DependencyTa
     if (row.updating) size.setWidth(std::max(size.width(), 40));
     const double x = cell.right() + 1 - remarksMargin - size.width();
     return {x, std::round(cell.center().y() + 0.5 - size.height() / 2.0), double(size.width()), double(size.height())};
+}
+
+void DependencyTableDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    // A library's name is the project's to choose: the style measures and draws what a line shows.
+    CellText::cutForLine(option);
 }
 
 void DependencyTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -82,6 +82,9 @@ public:
 
     // Where the update button of a remarks cell is.
     static QRectF buttonRect(const QRect &cell, const DependencyTableRow &row);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 };
 
 // The library table: the rows a change touched are redrawn, the others stay, and the rows not

@@ -1,5 +1,7 @@
 #include "dependencies/views/DependencyTreeRows.h"
 
+#include "ui/TextCut.h"
+
 #include "base/TextRules.h"
 #include "dependencies/views/PaneFill.h"
 #include "kit/VeskPalette.h"
@@ -97,7 +99,7 @@ QSize DependencyTreeRows::sizeHint() const {
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         double used = 0;
         for (const TreePiece &piece : treeLeadingPieces(lineAt(i), fonts))
-            used += QFontMetricsF(piece.font).horizontalAdvance(piece.text) + treeItemSpacing;
+            used += TextCut::lineAdvance(piece.text, QFontMetricsF(piece.font), TextCut::widestLine) + treeItemSpacing;
         widest = std::max(widest, used);
     }
     int columns = badgeWidth() + treeMinimumGap;
@@ -138,21 +140,21 @@ void DependencyTreeRows::paintEvent(QPaintEvent *event) {
             p.setFont(piece.font);
             p.setPen(VeskPalette::resolve(piece.color));
             const QFontMetricsF metrics(piece.font);
-            const QString text = metrics.elidedText(piece.text, Qt::ElideRight, leadingLimit - x);
+            const QString text = TextCut::elidedLine(piece.text, metrics, leadingLimit - x, Qt::ElideRight);
             p.drawText(QRectF(x, row.top(), leadingLimit - x, row.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
-            x += metrics.horizontalAdvance(piece.text) + treeItemSpacing;
+            x += TextCut::lineAdvance(piece.text, metrics, leadingLimit - x) + treeItemSpacing;
         }
         if (line.shared) {
             p.setFont(fonts.shared);
             p.setPen(VeskPalette::resolve(VeskColor::inkTertiary));
-            const QString text = QFontMetricsF(fonts.shared).elidedText(*line.shared, Qt::ElideRight, sharedWidth());
+            const QString text = TextCut::elidedLine(*line.shared, QFontMetricsF(fonts.shared), sharedWidth(), Qt::ElideRight);
             p.drawText(QRect(sharedLeft, row.top(), sharedWidth(), row.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
         if (!line.badge.isEmpty()) {
             const QFont &font = line.badgeWarns ? fonts.badgeWarn : fonts.badge;
             p.setFont(font);
             p.setPen(VeskPalette::resolve(line.badgeWarns ? VeskColor::bad : VeskColor::ink));
-            const QString text = QFontMetricsF(font).elidedText(line.badge, Qt::ElideRight, badgeWidth());
+            const QString text = TextCut::elidedLine(line.badge, QFontMetricsF(font), badgeWidth(), Qt::ElideRight);
             p.drawText(QRect(badgeLeft, row.top(), badgeWidth(), row.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
     }

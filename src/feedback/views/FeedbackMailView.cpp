@@ -10,6 +10,7 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "platform/Defaults.h"
+#include "ui/FieldLength.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -213,6 +214,7 @@ QWidget *FeedbackMailView::buildComposeCard() {
     m_subjectPrefix = new VeskLabel(QString(), 13, QFont::Medium, VeskColor::inkTertiary, titleContent);
     titleLine->addWidget(m_subjectPrefix);
     m_titleField = new QLineEdit(titleContent);
+    FieldLength::hold(m_titleField, FieldLength::line);
     m_titleField->setFrame(false);
     m_titleField->setPlaceholderText(tr("한 줄로 요약해 주세요"));
     VeskStyle::follow(m_titleField, [field = m_titleField] {

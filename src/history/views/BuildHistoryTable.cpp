@@ -15,6 +15,7 @@
 #include "kit/VeskTextScale.h"
 #include "platform/ByteCountText.h"
 #include "platform/OffThreadTask.h"
+#include "ui/TextCut.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSymbol.h"
 
@@ -157,7 +158,8 @@ QFont BuildHistoryTableModel::fontOf(int column) {
 }
 
 int BuildHistoryTableModel::widthOfText(const QFontMetricsF &metrics, const QString &text) {
-    return int(std::ceil(metrics.horizontalAdvance(text))) + 2 * cellMargin + 1;
+    // Measured as far as a line can show it: a record keeps what a project or a tool named.
+    return int(std::ceil(TextCut::lineAdvance(text, metrics, TextCut::widestLine))) + 2 * cellMargin + 1;
 }
 
 int BuildHistoryTableModel::widthOf(const BuildRecord &record, int column, std::optional<qint64> sizeDelta) {

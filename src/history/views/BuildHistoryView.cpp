@@ -6,6 +6,7 @@
 #include "history/views/HistoryDetailPane.h"
 #include "history/views/HistoryStyle.h"
 #include "history/views/HistoryWidgets.h"
+#include "ui/FieldLength.h"
 #include "ui/DeferredContent.h"
 #include "inspection/ArtifactCheckController.h"
 #include "platform/FileReveal.h"
@@ -215,6 +216,7 @@ void BuildHistoryView::buildFilterBar(QWidget *bar) {
     m_searchIcon = new QLabel(m_searchBox);
     searchRow->addWidget(m_searchIcon);
     m_search = new QLineEdit(m_searchBox);
+    FieldLength::hold(m_search, FieldLength::search);
     m_search->setFrame(false);
     m_search->setPlaceholderText(tr("프로젝트 · 대상 · 버전 · 오류 검색"));
     // A search field has no label: what it searches for names it.

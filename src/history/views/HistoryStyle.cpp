@@ -1,6 +1,7 @@
 #include "history/views/HistoryStyle.h"
 
 #include "history/BuildRecord.h"
+#include "ui/TextCut.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskSymbol.h"
 
@@ -23,7 +24,8 @@ QString rgba(const QColor &color) {
 
 void setText(QLabel *label, const QString &text, const QFont &font, const QColor &color) {
     label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    // A record holds what a project or a tool named: a run of marks is cut before it is laid out.
+    label->setText(TextCut::readable(text, 0));
     label->setFont(font);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);

@@ -2,12 +2,16 @@
 
 #include "history/views/HistoryStyle.h"
 #include "kit/VeskTextScale.h"
+#include "ui/TextCut.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskStyle.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace HistoryBadge {
 
@@ -58,7 +62,11 @@ QFont HistoryChip::titleFont() const { return HistoryStyle::font(11.5, m_selecte
 QString HistoryChip::shownTitle() const {
     // A chip holds at most 180 points of title: one long project title would otherwise push the
     // chips after it out of view. The chip's tool tip names the whole project.
-    return QFontMetrics(titleFont()).elidedText(text(), Qt::ElideMiddle, VeskTextScale::scaledHeight(180));
+    const QFont font = titleFont();
+    const int width = VeskTextScale::scaledHeight(180);
+    if (!m_shown || m_shown->title != text() || m_shown->font != font || m_shown->width != width)
+        m_shown = Shown{text(), font, width, TextCut::elidedLine(text(), QFontMetricsF(font), width, Qt::ElideMiddle)};
+    return m_shown->shown;
 }
 
 QSize HistoryChip::sizeHint() const {
@@ -111,8 +119,9 @@ QFont capsuleFont(HistoryCapsuleLabel::Look look) {
 } // namespace
 
 QSize HistoryCapsuleLabel::sizeHint() const {
-    const QFontMetrics metrics(capsuleFont(m_look));
-    return {metrics.horizontalAdvance(m_text) + 18, metrics.height() + 4};
+    const QFont font = capsuleFont(m_look);
+    return {int(std::ceil(TextCut::lineAdvance(m_text, QFontMetricsF(font), TextCut::widestLine))) + 18,
+            QFontMetrics(font).height() + 4};
 }
 
 QSize HistoryCapsuleLabel::minimumSizeHint() const {
@@ -128,6 +137,6 @@ void HistoryCapsuleLabel::paintEvent(QPaintEvent *) {
     painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
     painter.setFont(capsuleFont(m_look));
     painter.setPen(m_look == Look::filled ? HistoryStyle::onAccent() : HistoryStyle::accent());
-    const QString shown = QFontMetrics(painter.font()).elidedText(m_text, Qt::ElideRight, width() - 14);
+    const QString shown = TextCut::elidedLine(m_text, QFontMetricsF(painter.font()), width() - 14, Qt::ElideRight);
     painter.drawText(rect(), Qt::AlignCenter, shown);
 }

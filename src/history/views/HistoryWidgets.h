@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include <optional>
+
 
 #include "ui/VeskPrimitives.h"
 
@@ -41,6 +43,15 @@ private:
     QString countText() const;
     std::optional<int> m_count = 0;
     bool m_selected = false;
+    // The title as last shortened, with what it was shortened for: asked at every size hint and
+    // paint, and a project from outside may name itself with anything.
+    struct Shown {
+        QString title;
+        QFont font;
+        int width = 0;
+        QString shown;
+    };
+    mutable std::optional<Shown> m_shown;
 };
 
 // A capsule with accent text on the soft accent fill (the subtitle chip, the unread badge).

@@ -1,6 +1,7 @@
 #include "ios/views/ExportFormParts.h"
 
 #include "ios/IPAFormController.h"
+#include "ui/FieldLength.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -36,6 +37,7 @@ QCheckBox *checkbox(const QString &label, bool checked, QWidget *parent, std::fu
 QLineEdit *lineEdit(const QString &value, const QString &placeholder, const QString &name, QWidget *parent,
                     bool monospacedWhenFilled) {
     auto *edit = new QLineEdit(value, parent);
+    FieldLength::hold(edit, FieldLength::line);
     edit->setObjectName(name);
     edit->setPlaceholderText(placeholder);
     auto apply = [edit, monospacedWhenFilled] {

@@ -1,5 +1,7 @@
 #include "jobs/views/JobQueueList.h"
 
+#include "ui/TextCut.h"
+
 #include "jobs/IPAJobQueue.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskFont.h"
@@ -148,7 +150,7 @@ void JobQueueRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->setPen(color);
         const QRectF r(left, top, inner.right() - left, h);
         painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetricsF(font).elidedText(text, Qt::ElideRight, r.width()));
+                          TextCut::elidedLine(text, QFontMetricsF(font), r.width(), Qt::ElideRight));
     };
     line(job->spec.displayTitle(), titleFont(), VeskPalette::ink(), inner.top(), x, titleH);
     double y = inner.top() + titleH + lineSpacing;

@@ -6,6 +6,7 @@
 #include "platform/DelayTimer.h"
 #include "platform/OffThreadTask.h"
 #include "platform/PlatformWords.h"
+#include "ui/FieldLength.h"
 #include "ui/DeferredContent.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
@@ -87,6 +88,7 @@ void OTALabeledField::restyle() {
 
 OTATextField::OTATextField(const QString &placeholder, bool monospacedWhenFilled, QWidget *parent)
     : QLineEdit(parent), m_monospacedWhenFilled(monospacedWhenFilled) {
+    FieldLength::hold(this, FieldLength::line);
     setPlaceholderText(placeholder);
     m_chrome = new VeskFieldChrome(this, false, parent);
     // After the chrome's own styling, which sets its standard field font.

@@ -5,6 +5,7 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "playlisting/PlayStoreReleaseListing.h"
+#include "ui/FieldLength.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -50,6 +51,7 @@ PlayPackageNameField::PlayPackageNameField(QWidget *parent) : QWidget(parent) {
     auto *inside = new QHBoxLayout(frame);
     inside->setContentsMargins(10, 0, 10, 0);
     m_edit = new QLineEdit(frame);
+    FieldLength::hold(m_edit, FieldLength::name);
     m_edit->setObjectName(QStringLiteral("packageNameEdit"));
     m_edit->setPlaceholderText(sample());
     m_edit->setAccessibleName(tr("패키지 이름"));

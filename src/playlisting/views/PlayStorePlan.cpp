@@ -27,34 +27,6 @@
 #include <algorithm>
 #include <chrono>
 
-namespace {
-
-// A language's card: the page background, rounded, with a hairline.
-class PlayPlanCard : public QWidget {
-public:
-    explicit PlayPlanCard(QWidget *parent = nullptr) : QWidget(parent) { VeskStyle::follow(this); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10),
-                                 VeskPalette::canvas(), VeskPalette::hairline());
-    }
-};
-
-// The text of one side of a change: "(비어 있음)" for an empty one, at most four lines while folded.
-QWidget *valueText(const QString &value, bool expanded) {
-    auto *text = value.isEmpty() ? new VeskLabel(PlayStorePlan::tr("(비어 있음)"), 12, QFont::Normal, VeskColor::inkTertiary)
-                                 : new VeskLabel(value, 12, QFont::Normal, VeskColor::ink);
-    text->setWrap(true);
-    text->setMaxLines(expanded ? 0 : 4);
-    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return text;
-}
-
-} // namespace
-
 PlayStorePlan::PlayStorePlan(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                              std::function<void()> onClose, std::function<void()> onDiscardAll)
     : m_parts(parts), m_images(images), m_onClose(std::move(onClose)), m_onDiscardAll(std::move(onDiscardAll)),
@@ -128,22 +100,6 @@ void PlayStorePlan::saveAndReview() {
                     [] { PlayStoreReleaseActions::post(PlayStoreReleaseActions::saveAndReview); });
 }
 
-QList<QAbstractButton *> PlayStorePlan::undoButtons() const {
-    QList<QAbstractButton *> list;
-    if (panel())
-        for (QAbstractButton *button : panel()->findChildren<QAbstractButton *>())
-            if (button->text() == StorePlanComparisonRow::tr("되돌리기")) list << button;
-    return list;
-}
-
-QList<QAbstractButton *> PlayStorePlan::toggleButtons() const {
-    QList<QAbstractButton *> list;
-    if (panel())
-        for (QAbstractButton *button : panel()->findChildren<QAbstractButton *>())
-            if (button->text() == tr("전체 보기") || button->text() == tr("접기")) list << button;
-    return list;
-}
-
 // ---- The frame and the cards --------------------------------------------------------------------
 
 StorePlanSource::Reading PlayStorePlan::read() const {
@@ -190,72 +146,64 @@ StorePlanSource::Reading PlayStorePlan::read() const {
     return reading;
 }
 
-QWidget *PlayStorePlan::textRow(StorePlanPanel &panel, const QString &key, const QString &title, const QString &before,
-                                const QString &after, std::function<void()> undo) {
-    auto *row = new QWidget;
-    auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto *header = new QHBoxLayout;
-    header->setSpacing(6);
-    auto *counts = new VeskLabel(tr("%1자 → %n자", nullptr, int(TextRules::graphemeCount(after))).arg(TextRules::graphemeCount(before)), 11,
-                                 QFont::Normal, VeskColor::inkTertiary, row);
-    counts->setFontSpec(11, QFont::Normal, true);
+StorePlanItem PlayStorePlan::textRow(StorePlanPanel &panel, const QString &key, const QString &title, const QString &before,
+                                     const QString &after, std::function<void()> undo) {
+    StorePlanItem row;
+    row.kind = StorePlanItem::Kind::comparison;
+    row.id = key;
+    row.title = title;
+    row.counts = tr("%1자 → %n자", nullptr, int(TextRules::graphemeCount(after))).arg(TextRules::graphemeCount(before));
+    row.monospacedCounts = true;
     // A long field name with its counts goes onto two lines before the buttons beside it give way.
-    header->addWidget(WidgetBox::flow(row, 6, {new VeskLabel(title, 12, QFont::DemiBold, VeskColor::ink, row), counts}), 1);
-    const bool expanded = panel.unfolds(key);
-    if (isLong(before, after)) {
-        auto *toggle = new StorePlainButton(expanded ? tr("접기") : tr("전체 보기"), QString(), 11.5, QFont::DemiBold,
-                                            VeskColor::accent, row);
-        connect(toggle, &QAbstractButton::clicked, this, [panel = &panel, key] { panel->toggleExpanded(key); });
-        header->addWidget(toggle);
-    }
-    header->addWidget(panel.revertButton(std::move(undo)));
-    column->addLayout(header);
-    column->addWidget(new StorePlanSideBox(tr("이전"), VeskColor::bad, valueText(before, expanded), 0, row));
-    column->addWidget(new StorePlanSideBox(tr("이후"), VeskColor::ok, valueText(after, expanded), 0, row));
+    row.titleWrapsFirst = true;
+    row.expanded = panel.unfolds(key);
+    // Only long texts fold; folded, a side shows four lines.
+    row.folds = isLong(before, after);
+    row.unfoldLabel = tr("전체 보기");
+    row.foldLabel = tr("접기");
+    row.beforeLabel = tr("이전");
+    row.afterLabel = tr("이후");
+    row.sideGap = 0;
+    const auto side = [&](const QString &value, bool oldSide, VeskColor color) {
+        const QList<StorePlanSide::Run> runs = value.isEmpty() ? QList<StorePlanSide::Run>() : QList<StorePlanSide::Run>{{value, false}};
+        return StorePlanSide(runs, false, oldSide, color, row.expanded ? 0 : 4, StorePlanSide::Style::plain);
+    };
+    row.before = side(before, true, VeskColor::bad);
+    row.after = side(after, false, VeskColor::ok);
+    row.revert = std::move(undo);
+    row.toggle = [panel = &panel, key] { panel->toggleExpanded(key); };
     return row;
 }
 
-QWidget *PlayStorePlan::makeCard(const Card &card, StorePlanPanel &panel) {
+StorePlanCard PlayStorePlan::makeCard(const Card &card, StorePlanPanel &panel) {
     const QString language = card.key;
     const CardShape shape = card.items.value<CardShape>();
-    auto *body = new PlayPlanCard;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(10);
-    auto *header = new QHBoxLayout;
-    header->setSpacing(6);
-    header->addWidget(new VeskLabel(language, 13, QFont::Bold, VeskColor::ink, body), 0, Qt::AlignBaseline);
-    if (const QString name = displayName(language, shape.added.has_value()); !name.isEmpty())
-        header->addWidget(new VeskLabel(name, 11.5, QFont::Normal, VeskColor::inkTertiary, body), 0, Qt::AlignBaseline);
-    header->addStretch(1);
-    column->addLayout(header);
+    const QString name = displayName(language, shape.added.has_value());
+    StorePlanCard made{language, name.isEmpty() ? std::nullopt : std::optional<QString>(name), StorePlanItem::Look::page, {}};
     QPointer<PlayStoreReleaseDrafts> owner(&m_parts.drafts);
     if (const std::optional<PlayStoreSync::NewListing> &added = shape.added) {
         for (const PlayStoreField field : allPlayStoreFields()) {
             if (!added->texts.contains(field)) continue;
-            column->addWidget(textRow(panel, language + QStringLiteral(".new.") + playStoreFieldKey(field),
-                                      playStoreFieldTitle(field), QString(), added->texts.value(field),
-                                      [owner, language] {
-                                          // The whole new listing goes, with its texts and images.
-                                          if (owner) owner->removeAddedLanguage(language);
-                                      }));
+            made.rows << textRow(panel, language + QStringLiteral(".new.") + playStoreFieldKey(field), playStoreFieldTitle(field),
+                                 QString(), added->texts.value(field), [owner, language] {
+                                     // The whole new listing goes, with its texts and images.
+                                     if (owner) owner->removeAddedLanguage(language);
+                                 });
         }
     }
     for (const PlayStoreSync::TextChange &change : shape.textChanges) {
         const PlayStoreField field = change.field;
-        column->addWidget(textRow(panel, change.id(), playStoreFieldTitle(field), change.oldValue, change.newValue,
-                                  [owner, language, field] {
-                                      if (owner) owner->undoTextChange(language, field);
-                                  }));
+        made.rows << textRow(panel, change.id(), playStoreFieldTitle(field), change.oldValue, change.newValue,
+                             [owner, language, field] {
+                                 if (owner) owner->undoTextChange(language, field);
+                             });
     }
     for (qsizetype i = 0; i < shape.imageChanges.size(); ++i) {
-        auto *row = new PlayPlanImageRow(shape.imageChanges.at(i), m_parts, m_images, body);
+        auto *row = new PlayPlanImageRow(shape.imageChanges.at(i), m_parts, m_images);
         panel.followBusy(row->undoButton());
-        column->addWidget(row);
+        made.rows << StorePlanPanel::part(row);
     }
-    return body;
+    return made;
 }
 
 // ---- The buttons --------------------------------------------------------------------------------

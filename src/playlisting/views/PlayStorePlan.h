@@ -52,8 +52,6 @@ public:
     VeskOutlineButton *discardButton() const { return m_discard; }
     // The languages of the cards, in order.
     QStringList cardLanguages() const;
-    QList<QAbstractButton *> undoButtons() const;
-    QList<QAbstractButton *> toggleButtons() const;
 
     // ---- StorePlanSource ----------------------------------------------------------------------
     // The buttons show with the empty text too; throwing away needs no idle controller.
@@ -63,7 +61,7 @@ public:
     bool isBusy() const override;
     // One card a language, in Google Play's order, then new listings by code.
     Reading read() const override;
-    QWidget *makeCard(const Card &card, StorePlanPanel &panel) override;
+    StorePlanCard makeCard(const Card &card, StorePlanPanel &panel) override;
     QString emptyText() const override;
 
 private:
@@ -75,8 +73,8 @@ private:
         QList<QList<PlayStoreImage>> onGooglePlay; // each image change's type as Google Play has it
         friend bool operator==(const CardShape &, const CardShape &) = default;
     };
-    QWidget *textRow(StorePlanPanel &panel, const QString &key, const QString &title, const QString &before,
-                     const QString &after, std::function<void()> undo);
+    StorePlanItem textRow(StorePlanPanel &panel, const QString &key, const QString &title, const QString &before,
+                          const QString &after, std::function<void()> undo);
 
     PlayStoreReleaseParts m_parts;
     StorePreviewImages &m_images;

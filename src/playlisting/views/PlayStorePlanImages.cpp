@@ -1,5 +1,7 @@
 #include "playlisting/views/PlayStorePlanImages.h"
 
+#include "ui/TextCut.h"
+
 #include "playlisting/PlayStoreReleaseImages.h"
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
@@ -121,7 +123,7 @@ protected:
         const QFont f = font();
         painter.setFont(f);
         painter.setPen(m_thumb.kind == PlayPlanThumb::Kind::removed ? VeskPalette::bad() : VeskPalette::inkSecondary());
-        const QString text = QFontMetricsF(f).elidedText(m_thumb.label, Qt::ElideMiddle, width());
+        const QString text = TextCut::elidedLine(m_thumb.label, QFontMetricsF(f), width(), Qt::ElideMiddle);
         painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignVCenter, text);
     }
 

@@ -11,6 +11,7 @@
 #include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/ServiceAccountPicker.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/ReviewCards.h"
 #include "ui/VeskDialog.h"
@@ -273,6 +274,7 @@ void PlayStoreSetupInApp::buildContact(QVBoxLayout *box) {
         column->setSpacing(4);
         column->addWidget(inAppLabel(spec.label));
         auto *edit = new QLineEdit(m_contactForm.*spec.member);
+        FieldLength::hold(edit, FieldLength::line);
         edit->setPlaceholderText(spec.placeholder);
         edit->setAccessibleName(spec.label);
         edit->setMaximumWidth(440);

@@ -10,6 +10,7 @@
 #include "playlisting/PlayStoreReleasePublishing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
@@ -260,6 +261,7 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
     rolloutRow->setSpacing(8);
     rolloutRow->addWidget(formLabel(tr("단계적 출시 비율")));
     m_rollout = new QLineEdit;
+    FieldLength::hold(m_rollout, FieldLength::name);
     m_rollout->setFrame(false);
     m_rollout->setPlaceholderText(QStringLiteral("0.1"));
     m_rollout->setAccessibleName(tr("단계적 출시 비율"));
@@ -293,6 +295,7 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
     card->addContent(m_rolloutPart);
 
     auto *name = new QLineEdit(m_form.releaseName);
+    FieldLength::hold(name, FieldLength::name);
     name->setFrame(false);
     name->setPlaceholderText(tr("비우면 Play 가 정합니다"));
     name->setAccessibleName(tr("릴리스 이름 (선택)"));

@@ -6,6 +6,7 @@
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleasePublishing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
@@ -354,6 +355,7 @@ QWidget *PlayStoreTracksSection::buildClosedTrackCard() {
     row->setContentsMargins(0, 2, 0, 0);
     row->setSpacing(8);
     m_newTrackField = new QLineEdit(m_newTrackName);
+    FieldLength::hold(m_newTrackField, FieldLength::name);
     m_newTrackField->setFrame(false);
     m_newTrackField->setPlaceholderText(tr("새 트랙 이름 (예: QA 서버)"));
     m_newTrackField->setAccessibleName(tr("새 트랙 이름"));

@@ -8,6 +8,7 @@
 #include "portal/views/DeviceRegistrationPane.h"
 #include "portal/views/PortalViewParts.h"
 #include "provisioning/views/LibraryParts.h"
+#include "ui/FieldLength.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFitScroll.h"
@@ -324,6 +325,7 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     auto *searchRow = WidgetBox::rowLayout(10);
     searchRow->setContentsMargins(14, 14, 14, 14);
     m_search = new QLineEdit(card);
+    FieldLength::hold(m_search, FieldLength::search);
     m_search->setObjectName(QStringLiteral("deviceSearch"));
     m_search->setFrame(false);
     m_search->setPlaceholderText(tr("이름, UDID 검색"));

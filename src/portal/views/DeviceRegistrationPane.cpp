@@ -8,6 +8,7 @@
 #include "platform/ResultGuard.h"
 #include "portal/AppleDevicesController.h"
 #include "provisioning/views/LibraryParts.h"
+#include "ui/FieldLength.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
@@ -70,6 +71,7 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     auto *one = new QWidget(inputs);
     auto *oneLayout = WidgetBox::columnLayout(14, one);
     m_name = new QLineEdit(one);
+    FieldLength::hold(m_name, FieldLength::name);
     m_name->setObjectName(QStringLiteral("deviceName"));
     m_name->setFrame(false);
     m_name->setPlaceholderText(tr("예: QA iPhone 15"));
@@ -81,6 +83,7 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     auto *udidBox = new QWidget(one);
     auto *udidLayout = WidgetBox::columnLayout(4, udidBox);
     m_udid = new QLineEdit(udidBox);
+    FieldLength::hold(m_udid, FieldLength::name);
     m_udid->setObjectName(QStringLiteral("deviceUDID"));
     m_udid->setFrame(false);
     m_udid->setPlaceholderText(QStringLiteral("00008130-000A1B2C3D4E5F60"));

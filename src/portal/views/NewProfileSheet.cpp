@@ -7,6 +7,7 @@
 #include "portal/NewProfileController.h"
 #include "portal/views/PortalViewParts.h"
 #include "provisioning/views/LibraryChips.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -82,6 +83,7 @@ private:
 
 QLineEdit *plainField(const QString &placeholder, const char *name, QWidget *parent) {
     auto *field = new QLineEdit(parent);
+    FieldLength::hold(field, FieldLength::name);
     field->setObjectName(QString::fromLatin1(name));
     field->setFrame(false);
     field->setPlaceholderText(placeholder);

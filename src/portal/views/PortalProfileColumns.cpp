@@ -9,6 +9,7 @@
 #include "kit/VeskTextScale.h"
 #include "portal/PortalProfileBrowser.h"
 #include "provisioning/views/LibraryParts.h"
+#include "ui/FieldLength.h"
 #include "ui/ExpiryBadge.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskFont.h"
@@ -248,6 +249,7 @@ PortalProfileList::PortalProfileList(PortalProfileBrowser &browser, QWidget *par
     connect(m_hideInstalled, &QCheckBox::toggled, this, [this](bool on) { m_browser.setHideInstalled(on); });
     headerLayout->addWidget(m_hideInstalled);
     m_search = new QLineEdit(header);
+    FieldLength::hold(m_search, FieldLength::search);
     m_search->setObjectName(QStringLiteral("portalProfileSearch"));
     m_search->setFrame(false);
     m_search->setPlaceholderText(tr("이름, 번들 ID, UUID 검색"));

@@ -4,6 +4,7 @@
 #include "platform/PlatformWords.h"
 #include "portal/views/PortalViewParts.h"
 #include "provisioning/views/LibraryParts.h"
+#include "ui/FieldLength.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -144,6 +145,7 @@ ProvisioningHistoryView::ProvisioningHistoryView(ProvisioningActivityLog &log, s
     auto *header = WidgetBox::rowLayout(10);
     header->setContentsMargins(14, 14, 14, 14);
     m_search = new QLineEdit(card);
+    FieldLength::hold(m_search, FieldLength::search);
     m_search->setObjectName(QStringLiteral("historySearch"));
     m_search->setFrame(false);
     m_search->setPlaceholderText(tr("이름, 번들 ID, UUID, UDID 검색"));

@@ -1,5 +1,7 @@
 #include "provisioning/views/LibraryChips.h"
 
+#include "ui/TextCut.h"
+
 #include "base/CodeSignIdentity.h"
 #include "base/DateText.h"
 #include "kit/VeskKindColor.h"
@@ -34,13 +36,13 @@ void drawShrinkingLine(QPainter &painter, const QRectF &rect, const QString &tex
     const double full = font.pointSizeF();
     for (double scale = 1.0; scale >= 0.55; scale -= 0.05) {
         font.setPointSizeF(full * scale);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width())
+        if (TextCut::lineAdvance(text, QFontMetricsF(font), rect.width()) <= rect.width())
             break;
     }
     if (font.pointSizeF() < full * 0.55)
         font.setPointSizeF(full * 0.55);
     painter.setFont(font);
-    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width());
+    const QString shown = TextCut::elidedLine(text, QFontMetricsF(font), rect.width(), Qt::ElideRight);
     painter.drawText(rect, Qt::AlignCenter, shown);
 }
 

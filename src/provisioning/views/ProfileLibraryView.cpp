@@ -9,6 +9,7 @@
 #include "provisioning/views/ProfileCompareView.h"
 #include "provisioning/views/ProfilePackageList.h"
 #include "provisioning/views/ProfilePackagePane.h"
+#include "ui/FieldLength.h"
 #include "ui/DeferredContent.h"
 #include "ui/DroppedFiles.h"
 #include "ui/FlowLayout.h"
@@ -253,6 +254,7 @@ QWidget *ProfileLibraryView::buildSidebar(QWidget *parent) {
     layout->addWidget(LibraryParts::divider(sidebar));
 
     m_search = new QLineEdit(sidebar);
+    FieldLength::hold(m_search, FieldLength::search);
     m_search->setObjectName(QStringLiteral("librarySearch"));
     m_search->setPlaceholderText(tr("이름, 번들 ID, Team, UUID, 기기 UDID"));
     // A search field has no label: what it searches for names it.

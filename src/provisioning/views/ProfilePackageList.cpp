@@ -1,5 +1,7 @@
 #include "provisioning/views/ProfilePackageList.h"
 
+#include "ui/TextCut.h"
+
 #include "base/TextRules.h"
 #include "kit/RowFilterProxy.h"
 #include "ui/ExpiryBadge.h"
@@ -132,14 +134,15 @@ void ProfilePackageDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->setFont(packageTitleFont());
     painter->setPen(VeskPalette::ink());
     painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetricsF(packageTitleFont()).elidedText(TextRules::shownName(group.title()), Qt::ElideRight, titleRect.width()));
+                      TextCut::elidedLine(TextRules::shownName(group.title()), QFontMetricsF(packageTitleFont()),
+                                          titleRect.width(), Qt::ElideRight));
     y += titleHeight + 5;
     // The key.
     const double keyHeight = QFontMetricsF(packageKeyFont()).height();
     painter->setFont(packageKeyFont());
     painter->setPen(VeskPalette::inkTertiary());
     painter->drawText(QRectF(inner.left(), y, inner.width(), keyHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetricsF(packageKeyFont()).elidedText(group.id, Qt::ElideMiddle, inner.width()));
+                      TextCut::elidedLine(group.id, QFontMetricsF(packageKeyFont()), inner.width(), Qt::ElideMiddle));
     y += keyHeight + 5;
     // Kind badges.
     double x = inner.left();
@@ -151,7 +154,8 @@ void ProfilePackageDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->setPen(allExpired ? VeskPalette::bad() : VeskPalette::inkSecondary());
     painter->drawText(QRectF(inner.left(), y, inner.width(), QFontMetricsF(packageSummaryFont()).height()),
                       Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetricsF(packageSummaryFont()).elidedText(summaryText(group, now), Qt::ElideRight, inner.width()));
+                      TextCut::elidedLine(summaryText(group, now), QFontMetricsF(packageSummaryFont()), inner.width(),
+                                          Qt::ElideRight));
     painter->restore();
 }
 

@@ -8,6 +8,7 @@
 #include "store/StoreReleasePublishing.h"
 #include "store/StoreReleaseStatus.h"
 #include "store/StoreRules.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -36,6 +37,7 @@ StoreNewVersionSheet::StoreNewVersionSheet(const StoreReleaseParts &parts, QWidg
     group->setSpacing(5);
     group->addWidget(new VeskLabel(tr("버전"), 11.5, QFont::Normal, VeskColor::inkTertiary));
     m_field = new QLineEdit;
+    FieldLength::hold(m_field, FieldLength::name);
     m_field->setFont(VeskFont::scaled(14, QFont::Normal, true));
     m_field->setAccessibleName(tr("버전"));
     group->addWidget(new VeskFieldChrome(m_field));

@@ -1,5 +1,7 @@
 #include "releaseeditor/views/StorePlanParts.h"
 
+#include "ui/TextCut.h"
+
 #include "store/StoreReleaseShots.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
@@ -92,7 +94,7 @@ protected:
         painter.setFont(font);
         painter.setPen(m_removed ? VeskPalette::bad() : VeskPalette::inkSecondary());
         painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignVCenter,
-                         QFontMetrics(font).elidedText(m_text, Qt::ElideMiddle, width()));
+                         TextCut::elidedLine(m_text, QFontMetricsF(font), width(), Qt::ElideMiddle));
     }
 
 private:

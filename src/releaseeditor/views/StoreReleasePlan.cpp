@@ -155,23 +155,24 @@ StorePlanSource::Reading StoreReleasePlan::read() const {
     return reading;
 }
 
-QWidget *StoreReleasePlan::makeCard(const Card &card, StorePlanPanel &panel) {
+StorePlanCard StoreReleasePlan::makeCard(const Card &card, StorePlanPanel &panel) {
     const CardShape shape = card.items.value<CardShape>();
     if (shape.testFlight) return testFlightCard(*shape.testFlight, panel);
     if (shape.notes)
-        return StorePlanPanel::card(tr("심사 노트"), std::nullopt,
-                                    {panel.comparisonRow(QStringLiteral("notes"), tr("심사 노트"),
-                                                         shape.oldNotes.value_or(QString()), *shape.notes,
-                                                         [this] { revertNotes(); })});
+        return {tr("심사 노트"),
+                std::nullopt,
+                StorePlanItem::Look::raised,
+                {panel.comparisonRow(QStringLiteral("notes"), tr("심사 노트"), shape.oldNotes.value_or(QString()),
+                                     *shape.notes, [this] { revertNotes(); })}};
     return languageCard(card.key.mid(localePrefix.size()), shape, panel);
 }
 
-QWidget *StoreReleasePlan::languageCard(const QString &locale, const CardShape &shape, StorePlanPanel &panel) {
+StorePlanCard StoreReleasePlan::languageCard(const QString &locale, const CardShape &shape, StorePlanPanel &panel) {
     const QString shown = LanguageChoice::displayName(locale);
     const std::optional<QString> name = shown == locale ? std::nullopt : std::optional<QString>(shown);
     std::optional<QString> detail = name;
     if (shape.added) detail = tr("%1 · 새로 추가").arg(name.value_or(locale));
-    QList<QWidget *> rows;
+    QList<StorePlanItem> rows;
     if (const std::optional<StoreSync::NewLocale> &added = shape.added) {
         for (StoreField field : allStoreFields()) {
             const auto text = added->fields.constFind(field);
@@ -181,7 +182,7 @@ QWidget *StoreReleasePlan::languageCard(const QString &locale, const CardShape &
                                         QString(), *text, [this, locale] { m_drafts.cancelAddedLocale(locale); });
         }
         if (added->fields.isEmpty())
-            rows << wrapped(tr("빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다."), 11.5, VeskColor::inkTertiary);
+            rows << StorePlanPanel::note(tr("빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다."));
     }
     for (const StoreSync::Change &change : shape.changes)
         rows << panel.comparisonRow(change.key(), storeFieldTitle(change.field), change.oldValue, change.newValue,
@@ -193,8 +194,8 @@ QWidget *StoreReleasePlan::languageCard(const QString &locale, const CardShape &
                                         m_drafts.saveDraft(*draft);
                                     });
     for (qsizetype i = 0; i < shape.shotChanges.size(); ++i)
-        rows << shotChangeRow(shape.shotChanges.at(i), shape.remoteShots.value(i), panel);
-    return StorePlanPanel::card(locale, detail, rows);
+        rows << StorePlanPanel::part(shotChangeRow(shape.shotChanges.at(i), shape.remoteShots.value(i), panel));
+    return {locale, detail, StorePlanItem::Look::raised, rows};
 }
 
 QWidget *StoreReleasePlan::shotChangeRow(const StoreSync::ShotChange &change, const QList<StoreScreenshot> &remote,
@@ -242,8 +243,8 @@ QWidget *StoreReleasePlan::shotChangeRow(const StoreSync::ShotChange &change, co
     return row;
 }
 
-QWidget *StoreReleasePlan::testFlightCard(const TFPlanSection &section, StorePlanPanel &panel) {
-    QList<QWidget *> rows;
+StorePlanCard StoreReleasePlan::testFlightCard(const TFPlanSection &section, StorePlanPanel &panel) {
+    QList<StorePlanItem> rows;
     QList<TFPlanSection::Info> infos;
     int runs = 0;
     // Each run of one-line changes (a group's testers: thousands of them) is one list of
@@ -260,7 +261,7 @@ QWidget *StoreReleasePlan::testFlightCard(const TFPlanSection &section, StorePla
         }));
         list->rows()->setRows(infos);
         list->rows()->setRevertsEnabled(!isBusy());
-        rows << list;
+        rows << StorePlanPanel::part(list);
         infos.clear();
     };
     for (const TFPlanSection::Item &item : section.items) {
@@ -274,7 +275,7 @@ QWidget *StoreReleasePlan::testFlightCard(const TFPlanSection &section, StorePla
                                     [this, id = change.id] { m_testFlight.changes().discardPlanItems(id); });
     }
     endRun();
-    return StorePlanPanel::card(section.title, section.subtitle, rows);
+    return {section.title, section.subtitle, StorePlanItem::Look::raised, rows};
 }
 
 QList<StorePlanInfoList *> StoreReleasePlan::testFlightLists() const {

@@ -71,7 +71,7 @@ public:
 
     // ---- StorePlanSource ----------------------------------------------------------------------
     Reading read() const override;
-    QWidget *makeCard(const Card &card, StorePlanPanel &panel) override;
+    StorePlanCard makeCard(const Card &card, StorePlanPanel &panel) override;
     QString emptyText() const override;
     bool isBusy() const override;
     void addActions(QVBoxLayout *column, bool empty) override;
@@ -102,10 +102,10 @@ private:
     static QCoro::Task<void> runApply(QPointer<StoreReleasePublishing> publishing, const StoreReleaseListing *listing,
                                       const StoreReleaseDrafts *drafts, QPointer<TestFlightController> testFlight,
                                       StoreSync::Plan plan, StoreReleasePlan *source, ResultGuard guard);
-    QWidget *languageCard(const QString &locale, const CardShape &shape, StorePlanPanel &panel);
+    StorePlanCard languageCard(const QString &locale, const CardShape &shape, StorePlanPanel &panel);
     QWidget *shotChangeRow(const StoreSync::ShotChange &change, const QList<StoreScreenshot> &remote,
                            StorePlanPanel &panel);
-    QWidget *testFlightCard(const TFPlanSection &section, StorePlanPanel &panel);
+    StorePlanCard testFlightCard(const TFPlanSection &section, StorePlanPanel &panel);
 
     StoreReleaseStatus &m_status;
     StoreReleaseListing &m_listing;

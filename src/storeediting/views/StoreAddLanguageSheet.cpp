@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "storeediting/LanguageChoice.h"
+#include "ui/FieldLength.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
@@ -110,6 +111,7 @@ StoreAddLanguageSheet::StoreAddLanguageSheet(QStringList available, QStringList 
     column->addWidget(noteLabel);
 
     m_search = new QLineEdit(this);
+    FieldLength::hold(m_search, FieldLength::search);
     m_search->setPlaceholderText(tr("언어 이름 또는 코드로 찾기"));
     // A search field has no label: what it searches for names it.
     m_search->setAccessibleName(m_search->placeholderText());

@@ -1,5 +1,6 @@
 #include "storeediting/views/StorePlanPanel.h"
 
+#include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
 #include "platform/ResultGuard.h"
 #include "storeediting/views/StoreListingParts.h"
@@ -11,59 +12,29 @@
 #include "ui/VeskStyle.h"
 #include "ui/WidgetBox.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMetaObject>
-#include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-// The card list: as tall as its cards up to a limit, then it scrolls.
-class StorePlanList : public QScrollArea {
-public:
-    explicit StorePlanList(QWidget *content) {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidget(content);
-        content->installEventFilter(this);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-        setMaximumHeight(limit);
-        viewport()->setAutoFillBackground(false);
-        content->setAutoFillBackground(false);
-    }
-    QSize sizeHint() const override {
-        const int width = viewport()->width() > 0 ? viewport()->width() : widget()->sizeHint().width();
-        const int content = widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : widget()->sizeHint().height();
-        return {widget()->sizeHint().width(), std::min(limit, std::max(content, 1))};
-    }
-    // Under a button low in a short window the popover is cut to the room left: the list gives up
-    // its height first and scrolls, down to a few rows.
-    QSize minimumSizeHint() const override { return {0, std::min(shortest, sizeHint().height())}; }
-    static constexpr int limit = 520;
-    static constexpr int shortest = 120;
-
-protected:
-    // Cards come and go in place: the list's height follows its content's.
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
-        return QScrollArea::eventFilter(watched, event);
-    }
-    void resizeEvent(QResizeEvent *event) override {
-        QScrollArea::resizeEvent(event);
-        if (event->oldSize().width() != event->size().width())
-            updateGeometry();
-    }
-};
-
 VeskLabel *wrapped(const QString &text, double points, VeskColor color) {
     auto *label = new VeskLabel(text, points, QFont::Normal, color);
     label->setWrap(true);
     return label;
 }
+
+// The texts the compared rows showed when each was a widget of its own; their translations stay.
+struct PanelComparisonTexts {
+    Q_DECLARE_TR_FUNCTIONS(StorePlanComparisonRow)
+};
+
+// A row's key in the list: its card's, then its own.
+QString rowKeyOf(const QString &card, const QString &row) { return card + QLatin1Char('\n') + row; }
 
 } // namespace
 
@@ -77,7 +48,6 @@ StorePlanPanel::StorePlanPanel(std::unique_ptr<StorePlanSource> source, QWidget 
     m_body->setSpacing(12);
     m_body->addWidget(new VeskSectionTitle(tr("적용할 변경"), QStringLiteral("tray.and.arrow.up")));
     m_body->addStretch(1);
-    m_batches = new StoreBatches(this);
     m_keep = new QWidget(this);
     m_keep->hide();
     connect(m_source.get(), &StorePlanSource::changed, this, &StorePlanPanel::scheduleRebuild);
@@ -87,7 +57,7 @@ StorePlanPanel::StorePlanPanel(std::unique_ptr<StorePlanSource> source, QWidget 
 
 StorePlanPanel::~StorePlanPanel() = default;
 
-bool StorePlanPanel::isSettled() const { return !m_rebuildQueued && !m_batches->isRunning(); }
+bool StorePlanPanel::isSettled() const { return !m_rebuildQueued; }
 
 const QStringList &StorePlanPanel::problemTexts() const {
     static const QStringList none;
@@ -95,7 +65,7 @@ const QStringList &StorePlanPanel::problemTexts() const {
 }
 
 void StorePlanPanel::scheduleRebuild() {
-    // A revert button's own click changes the draft: the rows go once that click is over.
+    // A revert's own click changes the draft: the rows go once that click is over.
     if (m_rebuildQueued)
         return;
     m_rebuildQueued = true;
@@ -110,13 +80,10 @@ void StorePlanPanel::rebuild() {
     const QList<StorePlanSource::Card> shapes = showsEmpty ? QList<StorePlanSource::Card>() : reading.cards;
     // Nothing it shows has changed (a toast, a change no card shows, a draft saved as it was):
     // the content stays as it is, cards, folding and scroll position alike.
-    const bool foldingKept = std::all_of(m_shownCards.cbegin(), m_shownCards.cend(), [this](const QString &key) {
-        const KeptCard card = m_cards.value(key);
-        return std::all_of(card.rowIDs.cbegin(), card.rowIDs.cend(), [&](const QString &id) {
-            return m_expanded.contains(id) == card.expandedRows.contains(id);
-        });
+    const bool cardsKept = std::all_of(shapes.cbegin(), shapes.cend(), [this](const StorePlanSource::Card &shape) {
+        return reusable(shape) != nullptr;
     });
-    if (m_content && m_frame == frame && m_shapes == shapes && foldingKept) {
+    if (m_content && m_frame == frame && m_shapes == shapes && cardsKept) {
         refreshBusy();
         return;
     }
@@ -125,34 +92,11 @@ void StorePlanPanel::rebuild() {
     const std::optional<StorePlanSource::Frame> before = m_frame;
     m_frame = frame;
     m_shapes = shapes;
-    // Cards whose items did not change stay where they stand, with their rows; the rows and parts
-    // of the others wait aside while their cards go, for the cards made anew to take them over.
-    QList<QWidget *> keptCards;
-    if (inPlace)
-        for (const StorePlanSource::Card &shape : std::as_const(shapes))
-            if (const KeptCard *kept = reusable(shape)) keptCards << kept->card;
-    const auto inKeptCard = [&](const QWidget *widget) {
-        return std::any_of(keptCards.cbegin(), keptCards.cend(),
-                           [widget](const QWidget *card) { return card->isAncestorOf(widget); });
-    };
-    for (const KeptRow &kept : std::as_const(m_keptRows))
-        if (kept.row && !inKeptCard(kept.row)) kept.row->setParent(m_keep);
-    for (const QPointer<QWidget> &part : std::as_const(m_parts))
-        if (part && !inKeptCard(part)) part->setParent(m_keep);
-    for (auto card = m_cards.begin(); card != m_cards.end();) {
-        if (card->card && keptCards.contains(card->card)) {
-            ++card;
-            continue;
-        }
-        if (card->card && inPlace) LayoutEmptying::remove(m_cardsLayout, card->card, LayoutEmptying::Disposal::later);
-        card = m_cards.erase(card);
-    }
     m_shownRows.clear();
     m_shownParts.clear();
     m_shownCards.clear();
     m_reverts.clear();
     m_showsEmpty = showsEmpty;
-    QList<std::function<void()>> later;
     if (inPlace) {
         if (before->tags != frame.tags || before->languages != frame.languages) {
             QWidget *made = summary(frame);
@@ -161,31 +105,43 @@ void StorePlanPanel::rebuild() {
             m_summary = made;
         }
         if (before->problems != frame.problems) fillProblems(frame.problems);
-        later = placeCards(shapes);
     } else {
         if (m_content) {
+            // The parts the list shows outlive it, for the cards that take them over.
+            for (const KeptCard &card : std::as_const(m_cards))
+                for (const QPointer<QWidget> &part : card.ownParts)
+                    if (part) part->setParent(m_keep);
+            for (const QPointer<QWidget> &part : std::as_const(m_parts))
+                if (part) part->setParent(m_keep);
             m_body->removeWidget(m_content);
             m_content->hide();
             m_content->deleteLater();
         }
         m_source->forgetActions();
-        m_listContent = nullptr;
-        m_cardsLayout = nullptr;
+        m_list = nullptr;
         m_column = nullptr;
         m_summary = nullptr;
         m_problems = nullptr;
         m_summaryTags.clear();
-        m_content = buildContent(frame, shapes, later);
+        m_content = buildContent(frame);
         m_body->insertWidget(1, m_content);
     }
+    // The parts of the cards made anew go once the rows that replace them stand.
+    QList<QPointer<QWidget>> retired;
+    for (const StorePlanSource::Card &shape : std::as_const(shapes))
+        if (!reusable(shape))
+            if (const auto old = m_cards.constFind(shape.key); old != m_cards.constEnd()) retired << old->ownParts;
+    const QList<StorePlanItem> items = itemsOf(shapes);
+    // The list lays its rows out when it next draws, a few cards a turn.
+    if (m_list) m_list->items()->setRows(items);
+    for (const QPointer<QWidget> &part : std::as_const(retired))
+        if (part) part->deleteLater();
+    forgetUnshownRows();
     refreshBusy();
-    m_batches->start(
-        later, 1, 1, [this] { refreshBusy(); }, [this] { forgetUnshownRows(); });
     emit rebuilt();
 }
 
-QWidget *StorePlanPanel::buildContent(const StorePlanSource::Frame &frame, const QList<StorePlanSource::Card> &shapes,
-                                      QList<std::function<void()>> &later) {
+QWidget *StorePlanPanel::buildContent(const StorePlanSource::Frame &frame) {
     auto *content = new QWidget;
     m_column = new QVBoxLayout(content);
     QVBoxLayout *column = m_column;
@@ -198,24 +154,8 @@ QWidget *StorePlanPanel::buildContent(const StorePlanSource::Frame &frame, const
     }
     m_summary = summary(frame);
     column->addWidget(m_summary);
-
-    m_listContent = new QWidget;
-    m_cardsLayout = new QVBoxLayout(m_listContent);
-    m_cardsLayout->setContentsMargins(0, 0, 4, 0);
-    m_cardsLayout->setSpacing(14);
-    m_cardsLayout->addStretch(1);
-    // Each card before the stretch, in order.
-    QList<std::function<void()>> pieces;
-    for (const StorePlanSource::Card &shape : shapes)
-        pieces << [this, shape] { insertCard(shape); };
-    // The cards the list shows without scrolling are made now; the others, one per turn.
-    int height = 0;
-    while (!pieces.isEmpty() && height <= StorePlanList::limit) {
-        pieces.takeFirst()();
-        height = m_listContent->sizeHint().height();
-    }
-    later = pieces;
-    column->addWidget(new StorePlanList(m_listContent));
+    m_list = new StorePlanView;
+    column->addWidget(m_list);
 
     auto *problems = new QWidget;
     m_problems = new QVBoxLayout(problems);
@@ -227,34 +167,34 @@ QWidget *StorePlanPanel::buildContent(const StorePlanSource::Frame &frame, const
     return content;
 }
 
-QList<std::function<void()>> StorePlanPanel::placeCards(const QList<StorePlanSource::Card> &shapes) {
-    // The cards kept take their places in order now; the ones made anew come one per turn.
-    QList<std::function<void()>> pieces;
-    int at = 0;
+QList<StorePlanItem> StorePlanPanel::itemsOf(const QList<StorePlanSource::Card> &shapes) {
+    QList<StorePlanItem> items;
     for (const StorePlanSource::Card &shape : shapes) {
-        if (!reusable(shape)) {
-            pieces << [this, shape] { insertCard(shape); };
-            continue;
+        const KeptCard &kept = cardFor(shape);
+        m_shownCards << shape.key;
+        for (const QString &id : kept.rowIDs)
+            m_shownRows.insert(id);
+        m_shownParts << kept.parts;
+        m_reverts << kept.reverts;
+        StorePlanItem heading;
+        heading.rowKey = rowKeyOf(shape.key, QString());
+        heading.kind = StorePlanItem::Kind::heading;
+        heading.look = kept.card.look;
+        heading.title = kept.card.title;
+        heading.detail = kept.card.detail;
+        heading.first = true;
+        heading.last = kept.card.rows.isEmpty();
+        items << heading;
+        for (qsizetype i = 0; i < kept.card.rows.size(); ++i) {
+            StorePlanItem row = kept.card.rows.at(i);
+            row.rowKey = rowKeyOf(shape.key, row.id.isEmpty() ? QString::number(i) : row.id);
+            row.look = kept.card.look;
+            row.first = false;
+            row.last = i + 1 == kept.card.rows.size();
+            items << row;
         }
-        QWidget *card = makeCard(shape);
-        if (m_cardsLayout->indexOf(card) != at) {
-            m_cardsLayout->removeWidget(card);
-            m_cardsLayout->insertWidget(at, card);
-        }
-        ++at;
     }
-    return pieces;
-}
-
-void StorePlanPanel::insertCard(const StorePlanSource::Card &shape) {
-    // After the cards of the items before it that stand in the list already.
-    int at = 0;
-    for (const StorePlanSource::Card &earlier : std::as_const(m_shapes)) {
-        if (earlier.key == shape.key) break;
-        const QWidget *card = m_cards.value(earlier.key).card;
-        if (card && m_cardsLayout->indexOf(card) >= 0) ++at;
-    }
-    m_cardsLayout->insertWidget(at, makeCard(shape));
+    return items;
 }
 
 void StorePlanPanel::fillProblems(const QStringList &problems) {
@@ -267,52 +207,41 @@ void StorePlanPanel::fillProblems(const QStringList &problems) {
 
 const StorePlanPanel::KeptCard *StorePlanPanel::reusable(const StorePlanSource::Card &shape) const {
     const auto kept = m_cards.constFind(shape.key);
-    if (kept == m_cards.constEnd() || !kept->card || !(kept->shape == shape)) return nullptr;
+    if (kept == m_cards.constEnd() || !(kept->shape == shape)) return nullptr;
     for (const QString &id : kept->rowIDs)
         if (m_expanded.contains(id) != kept->expandedRows.contains(id)) return nullptr;
+    for (const QPointer<QWidget> &part : kept->ownParts)
+        if (!part) return nullptr;
     return &*kept;
 }
 
-QWidget *StorePlanPanel::makeCard(const StorePlanSource::Card &shape) {
-    m_shownCards << shape.key;
-    if (const KeptCard *kept = reusable(shape)) {
-        // The same items as last time: the card is taken over whole, and what the panel keeps
-        // of its rows stays theirs.
-        for (const QString &id : kept->rowIDs)
-            m_shownRows.insert(id);
-        m_shownParts << kept->parts;
-        m_reverts << kept->reverts;
-        return kept->card;
-    }
+const StorePlanPanel::KeptCard &StorePlanPanel::cardFor(const StorePlanSource::Card &shape) {
+    // The same items as last time: the card is taken over whole, its rows and parts with it.
+    if (const KeptCard *kept = reusable(shape)) return *kept;
     KeptCard made;
     made.shape = shape;
     m_building = &made;
-    QWidget *built = m_source->makeCard(shape, *this);
+    made.card = m_source->makeCard(shape, *this);
     m_building = nullptr;
-    made.card = built;
+    for (const StorePlanItem &row : std::as_const(made.card.rows))
+        if (row.kind == StorePlanItem::Kind::part && row.part &&
+            std::none_of(m_parts.cbegin(), m_parts.cend(), [&](const QPointer<QWidget> &kept) { return kept == row.part; }))
+            made.ownParts << row.part;
     for (const QString &id : std::as_const(made.rowIDs))
         if (m_expanded.contains(id)) made.expandedRows.insert(id);
-    m_cards.insert(shape.key, made);
-    return built;
+    return *m_cards.insert(shape.key, made);
 }
 
 void StorePlanPanel::forgetUnshownRows() {
-    // Cards, rows and pairs of items that are gone are not kept.
+    // Cards, parts and pairs of items that are gone are not kept.
     for (auto kept = m_cards.begin(); kept != m_cards.end();) {
-        if (m_shownCards.contains(kept.key()) && kept->card) {
+        if (m_shownCards.contains(kept.key())) {
             ++kept;
             continue;
         }
-        if (kept->card && kept->card->parentWidget() == m_keep) kept->card->deleteLater();
+        for (const QPointer<QWidget> &part : std::as_const(kept->ownParts))
+            if (part) part->deleteLater();
         kept = m_cards.erase(kept);
-    }
-    for (auto kept = m_keptRows.begin(); kept != m_keptRows.end();) {
-        if (m_shownRows.contains(kept.key()) && kept->row) {
-            ++kept;
-            continue;
-        }
-        if (kept->row && kept->row->parentWidget() == m_keep) kept->row->deleteLater();
-        kept = m_keptRows.erase(kept);
     }
     for (auto compared = m_comparisons.begin(); compared != m_comparisons.end();)
         compared = m_shownRows.contains(compared.key()) ? std::next(compared) : m_comparisons.erase(compared);
@@ -323,7 +252,7 @@ void StorePlanPanel::forgetUnshownRows() {
             ++part;
             continue;
         }
-        if (*part && (*part)->parentWidget() == m_keep) (*part)->deleteLater();
+        if (*part) (*part)->deleteLater();
         part = m_parts.erase(part);
     }
 }
@@ -331,8 +260,11 @@ void StorePlanPanel::forgetUnshownRows() {
 QWidget *StorePlanPanel::keptPart(const QString &key, const std::function<QWidget *()> &make) {
     QPointer<QWidget> &part = m_parts[key];
     if (!part) part = make();
-    m_shownParts << key;
-    if (m_building) m_building->parts << key;
+    // Shown with the card that holds it.
+    if (m_building)
+        m_building->parts << key;
+    else
+        m_shownParts << key;
     return part;
 }
 
@@ -361,22 +293,18 @@ QWidget *StorePlanPanel::summary(const StorePlanSource::Frame &frame) {
     return row;
 }
 
-QWidget *StorePlanPanel::card(const QString &title, const std::optional<QString> &detail, const QList<QWidget *> &rows) {
-    auto *surface = new VeskSurface(QMargins(12, 12, 12, 12), 10);
-    auto *header = new QHBoxLayout;
-    header->setSpacing(6);
-    header->addWidget(new VeskLabel(title, 13, QFont::Bold, VeskColor::ink), 0, Qt::AlignBaseline);
-    if (detail) {
-        auto *second = new VeskLabel(*detail, 11.5, QFont::Normal, VeskColor::inkTertiary);
-        second->setElide(Qt::ElideRight);
-        header->addWidget(second, 1, Qt::AlignBaseline);
-    } else {
-        header->addStretch(1);
-    }
-    surface->contentLayout()->addLayout(header);
-    for (QWidget *row : rows)
-        surface->addContent(row);
-    return surface;
+StorePlanItem StorePlanPanel::note(const QString &text) {
+    StorePlanItem item;
+    item.kind = StorePlanItem::Kind::note;
+    item.title = text;
+    return item;
+}
+
+StorePlanItem StorePlanPanel::part(QWidget *widget) {
+    StorePlanItem item;
+    item.kind = StorePlanItem::Kind::part;
+    item.part = widget;
+    return item;
 }
 
 bool StorePlanPanel::unfolds(const QString &id) {
@@ -385,8 +313,8 @@ bool StorePlanPanel::unfolds(const QString &id) {
     return m_expanded.contains(id);
 }
 
-QWidget *StorePlanPanel::comparisonRow(const QString &id, const QString &title, const QString &oldText,
-                                       const QString &newText, std::function<void()> revert) {
+StorePlanItem StorePlanPanel::comparisonRow(const QString &id, const QString &title, const QString &oldText,
+                                            const QString &newText, std::function<void()> revert) {
     const bool expanded = unfolds(id);
     // A text compared before is not compared again: folding or unfolding a row keeps its pair.
     auto compared = m_comparisons.find(id);
@@ -399,27 +327,40 @@ QWidget *StorePlanPanel::comparisonRow(const QString &id, const QString &title, 
     if (!known && !StoreWordDiff::isCostly(oldText, newText))
         compared = m_comparisons.insert(id, {oldText, newText, StoreWordDiff::compare(oldText, newText)});
     const bool marked = known || compared != m_comparisons.end();
-    const KeptRow shape{title, oldText, newText, expanded, marked, nullptr};
-    // A row whose texts did not change is the same widget again, taken over into the new card;
-    // its revert and toggle act on its id, which names the same item.
-    if (const auto kept = m_keptRows.constFind(id); kept != m_keptRows.constEnd() && kept->row && *kept == shape) {
-        followBusy(kept->row->revertButton());
-        return kept->row;
-    }
     // A long rewritten text is compared off the GUI thread; its row shows the texts unmarked
     // until the marks arrive.
     if (!marked) compareLater(id, oldText, newText);
-    auto *row = new StorePlanComparisonRow(
-        id, title, oldText, newText, marked ? compared->comparison : StoreWordDiff::unmarked(oldText, newText),
-        expanded, !m_source->isBusy(), std::move(revert), [this](const QString &rowID) { toggleExpanded(rowID); });
-    KeptRow made = shape;
-    made.row = row;
-    // The row it replaces waits aside unshown: it goes now.
-    if (const auto replaced = m_keptRows.constFind(id); replaced != m_keptRows.constEnd() && replaced->row)
-        replaced->row->deleteLater();
-    m_keptRows.insert(id, made);
-    followBusy(row->revertButton());
-    return row;
+    const StoreWordDiff::Comparison comparison =
+        marked ? compared->comparison : StoreWordDiff::unmarked(oldText, newText);
+
+    StorePlanItem item;
+    item.kind = StorePlanItem::Kind::comparison;
+    item.id = id;
+    item.title = title;
+    item.counts = PanelComparisonTexts::tr("%1자 → %n자", nullptr, int(TextRules::graphemeCount(newText)))
+                      .arg(TextRules::graphemeCount(oldText));
+    item.places = StoreWordDiff::changedPlaces(comparison);
+    item.folds = StoreWordDiff::isLong(oldText, newText);
+    item.expanded = expanded;
+    item.unfoldLabel = PanelComparisonTexts::tr("전체 보기");
+    item.foldLabel = PanelComparisonTexts::tr("접기");
+    item.beforeLabel = PanelComparisonTexts::tr("이전");
+    item.afterLabel = PanelComparisonTexts::tr("이후");
+    const StoreWordDiff::Start start = expanded ? StoreWordDiff::Start{} : StoreWordDiff::collapsedStart(comparison);
+    const auto side = [&](const QStringList &tokens, const QSet<int> &changed, int from, bool oldSide, VeskColor color) {
+        QList<StorePlanSide::Run> runs;
+        // Four lines show while folded; a few more than fit are laid out, never the whole text.
+        const int lineLimit = expanded ? -1 : 5;
+        const int characterLimit = expanded ? -1 : 800;
+        for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from, lineLimit, characterLimit))
+            runs << StorePlanSide::Run{run.text, run.changed};
+        return StorePlanSide(runs, from > 0, oldSide, color, expanded ? 0 : 4);
+    };
+    item.before = side(comparison.oldTokens, comparison.oldChanged, start.oldStart, true, VeskColor::bad);
+    item.after = side(comparison.newTokens, comparison.newChanged, start.newStart, false, VeskColor::ok);
+    item.revert = std::move(revert);
+    item.toggle = [this, id] { toggleExpanded(id); };
+    return item;
 }
 
 void StorePlanPanel::compareLater(const QString &id, const QString &oldText, const QString &newText) {
@@ -435,16 +376,31 @@ void StorePlanPanel::compareLater(const QString &id, const QString &oldText, con
         if (!guard.stillCurrent() || !outcome.ok()) return;
         m_pendingComparisons.remove(id);
         m_comparisons.insert(id, {pair.first, pair.second, outcome.value()});
-        // The row that waits for these marks takes them where it stands: building the whole
-        // list again for them would lay out every other row's texts again too.
-        const auto kept = m_keptRows.find(id);
-        if (kept == m_keptRows.end() || !kept->row || kept->oldText != pair.first || kept->newText != pair.second) {
-            scheduleRebuild();
-            return;
-        }
-        kept->row->showComparison(outcome.value());
-        kept->marked = true;
+        // The card that waits for these marks is made again, and the list announces its rows
+        // alone: every other card keeps its rows and their laid-out lines.
+        for (auto card = m_cards.begin(); card != m_cards.end(); ++card)
+            if (card->rowIDs.contains(id)) {
+                for (const QPointer<QWidget> &part : std::as_const(card->ownParts))
+                    if (part) part->deleteLater();
+                m_cards.erase(card);
+                break;
+            }
+        scheduleRebuild();
     });
+}
+
+QStringList StorePlanPanel::rowIDs() const {
+    QStringList ids;
+    if (m_list)
+        for (const StorePlanItem &item : m_list->items()->rows())
+            if (item.kind == StorePlanItem::Kind::comparison) ids << item.id;
+    return ids;
+}
+
+const StorePlanItem *StorePlanPanel::row(const QString &id) const {
+    if (!m_list) return nullptr;
+    const int at = m_list->items()->rowOfItem(id);
+    return at < 0 ? nullptr : &m_list->items()->rows().at(at);
 }
 
 void StorePlanPanel::followBusy(QAbstractButton *revert) {
@@ -461,6 +417,7 @@ QWidget *StorePlanPanel::revertButton(std::function<void()> action) {
 void StorePlanPanel::refreshBusy() {
     const bool busy = m_source->isBusy();
     if (m_frame) m_source->refreshActions(*m_frame, busy);
+    if (m_list) m_list->items()->setRevertsEnabled(!busy);
     for (const QPointer<QAbstractButton> &button : std::as_const(m_reverts))
         if (button)
             button->setEnabled(!busy);

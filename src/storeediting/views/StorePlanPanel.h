@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/VeskPalette.h"
+#include "storeediting/views/StorePlanView.h"
 #include "storeediting/views/StoreWordDiff.h"
 
 #include <QHash>
@@ -20,9 +21,16 @@
 
 class QAbstractButton;
 class QVBoxLayout;
-class StoreBatches;
-class StorePlanComparisonRow;
 class StorePlanPanel;
+
+// One card of the plan as a store gives it: its title and second text, its look, and its rows,
+// made with the panel's helpers (compared texts, notes, parts the store draws itself).
+struct StorePlanCard {
+    QString title;
+    std::optional<QString> detail;
+    StorePlanItem::Look look = StorePlanItem::Look::raised;
+    QList<StorePlanItem> rows;
+};
 
 // What one store gives the plan panel: the frame of its plan (whether anything is to be sent,
 // what blocks it, the counts the summary shows), its cards one by one with the items each shows,
@@ -41,7 +49,7 @@ public:
         friend bool operator==(const Frame &, const Frame &) = default;
     };
     // One card as far as its items decide it: a card with the key and items of the last build is
-    // the same widget again, with its rows. The items are any value that compares with ==.
+    // the same card again, with its rows. The items are any value that compares with ==.
     struct Card {
         QString key;
         QVariant items;
@@ -61,7 +69,7 @@ public:
     };
     virtual Reading read() const = 0;
     // A card made anew, its rows taken from the panel.
-    virtual QWidget *makeCard(const Card &card, StorePlanPanel &panel) = 0;
+    virtual StorePlanCard makeCard(const Card &card, StorePlanPanel &panel) = 0;
     // What the panel says when there is nothing to send and nothing blocks.
     virtual QString emptyText() const = 0;
     virtual bool isBusy() const = 0;
@@ -86,8 +94,9 @@ private:
 // "적용할 변경" of both listing editors: everything the draft would send, one card per language
 // (and the store's other cards), each item undoable alone; what blocks sending; and the store's
 // buttons that send it or throw it away. It redraws from its source, making anew only the cards
-// whose items changed and only the rows whose texts changed; cards past what its list shows are
-// made one per turn. The only state of its own it keeps is which long rows are unfolded.
+// whose items changed, and the list announces only their rows. The cards are rows of one list
+// its delegate paints (StorePlanView): however many languages the plan holds, opening it makes
+// no widget a line. The only state of its own it keeps is which long rows are unfolded.
 class StorePlanPanel : public QWidget {
     Q_OBJECT
 public:
@@ -97,15 +106,18 @@ public:
     StorePlanSource &source() const { return *m_source; }
 
     // ---- Rows, for the source's cards --------------------------------------------------------
-    // A card: a bold title and an optional second text (cut at the end) above its rows.
-    static QWidget *card(const QString &title, const std::optional<QString> &detail, const QList<QWidget *> &rows);
-    // A text compared word by word with its counts, fold toggle and revert; made again only when
-    // its texts or folding change. A long rewritten text is compared off the GUI thread.
-    QWidget *comparisonRow(const QString &id, const QString &title, const QString &oldText, const QString &newText,
-                           std::function<void()> revert);
-    // The revert button every plan item shows; disabled while a write runs.
+    // A text compared word by word with its counts, the number of changed places, a fold toggle
+    // when it is long and a revert. A long rewritten text is compared off the GUI thread, and
+    // shows unmarked until its marks come.
+    StorePlanItem comparisonRow(const QString &id, const QString &title, const QString &oldText, const QString &newText,
+                                std::function<void()> revert);
+    // A line of note, wrapped.
+    static StorePlanItem note(const QString &text);
+    // A part a store draws itself, laid over its row.
+    static StorePlanItem part(QWidget *widget);
+    // The revert button every plan item shows in a part a store draws; disabled while a write runs.
     QWidget *revertButton(std::function<void()> action);
-    // A revert button a row made itself: it follows whether a write runs as the panel's own do.
+    // A revert button a part made itself: it follows whether a write runs as the panel's own do.
     void followBusy(QAbstractButton *revert);
     // Whether the row of id shows its text in full; the card being built depends on it.
     bool unfolds(const QString &id);
@@ -119,11 +131,15 @@ public:
     const QSet<QString> &expanded() const { return m_expanded; }
 
     // ---- What it shows, for tests ------------------------------------------------------------
-    QWidget *list() const { return m_listContent; }
+    // The list of cards; null while the panel shows its empty text.
+    StorePlanView *list() const { return m_list; }
+    // The compared items shown, in order, and the row of one (-1 for none).
+    QStringList rowIDs() const;
+    const StorePlanItem *row(const QString &id) const;
     bool showsEmptyState() const { return m_showsEmpty; }
     const QStringList &summaryTags() const { return m_summaryTags; }
     const QStringList &problemTexts() const;
-    // Nothing left to build: no rebuild queued and no card waiting for a later turn.
+    // Nothing left to build: no rebuild queued.
     bool isSettled() const;
 
 signals:
@@ -137,23 +153,20 @@ private:
     // A card as built, and what of it the panel must know again when it takes the card over.
     struct KeptCard {
         StorePlanSource::Card shape;
-        QPointer<QWidget> card;
+        StorePlanCard card;
         QStringList rowIDs;
         QSet<QString> expandedRows; // which of rowIDs were unfolded
         QStringList parts;
         QList<QPointer<QAbstractButton>> reverts;
+        QList<QPointer<QWidget>> ownParts; // made for this card alone, gone with it
     };
     // Whether the card kept for shape's key shows the same items and the same folding.
     const KeptCard *reusable(const StorePlanSource::Card &shape) const;
-    QWidget *makeCard(const StorePlanSource::Card &shape);
-    // Puts the kept cards in order in the list and returns what makes the others.
-    QList<std::function<void()>> placeCards(const QList<StorePlanSource::Card> &shapes);
-    void insertCard(const StorePlanSource::Card &shape);
+    const KeptCard &cardFor(const StorePlanSource::Card &shape);
+    QList<StorePlanItem> itemsOf(const QList<StorePlanSource::Card> &shapes);
     void fillProblems(const QStringList &problems);
     QWidget *summary(const StorePlanSource::Frame &frame);
-    // The content; the cards it leaves for later turns go to later.
-    QWidget *buildContent(const StorePlanSource::Frame &frame, const QList<StorePlanSource::Card> &shapes,
-                          QList<std::function<void()>> &later);
+    QWidget *buildContent(const StorePlanSource::Frame &frame);
     void forgetUnshownRows();
     void compareLater(const QString &id, const QString &oldText, const QString &newText);
 
@@ -161,40 +174,24 @@ private:
     QSet<QString> m_expanded;
     QVBoxLayout *m_body = nullptr;
     QWidget *m_content = nullptr;
-    QWidget *m_listContent = nullptr;
+    StorePlanView *m_list = nullptr;
     QVBoxLayout *m_column = nullptr;
     QWidget *m_summary = nullptr;
-    QVBoxLayout *m_cardsLayout = nullptr;
     QVBoxLayout *m_problems = nullptr;
     QList<QPointer<QAbstractButton>> m_reverts;
-    // The comparison rows of the last build and the pairs they compared, by item: a rebuild makes
-    // only the rows whose texts or folding changed, and compares only pairs it has not seen.
-    struct KeptRow {
-        QString title;
-        QString oldText;
-        QString newText;
-        bool expanded = false;
-        bool marked = false; // false while the pair is compared off the GUI thread
-        QPointer<StorePlanComparisonRow> row;
-        bool operator==(const KeptRow &other) const {
-            return title == other.title && oldText == other.oldText && newText == other.newText &&
-                   expanded == other.expanded && marked == other.marked;
-        }
-    };
+    // The pairs the rows compared, by item: a rebuild compares only pairs it has not seen.
     struct ComparedPair {
         QString oldText;
         QString newText;
         StoreWordDiff::Comparison comparison;
     };
-    QHash<QString, KeptRow> m_keptRows;
     QHash<QString, ComparedPair> m_comparisons;
     QHash<QString, std::pair<QString, QString>> m_pendingComparisons;
     QSet<QString> m_shownRows;
-    // The cards' parts kept across rebuilds as the comparison rows are, by key.
+    // The cards' parts kept across rebuilds, by key.
     QHash<QString, QPointer<QWidget>> m_parts;
     QStringList m_shownParts;
-    // Cards past what the list shows are made one per turn; kept rows wait here meanwhile.
-    StoreBatches *m_batches = nullptr;
+    // Parts waiting aside, unshown, while their cards are made again.
     QWidget *m_keep = nullptr;
     bool m_showsEmpty = false;
     QStringList m_summaryTags;

@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "storeediting/LanguageChoice.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -179,6 +180,7 @@ StoreTextInput::StoreTextInput(bool longText, bool waits, const QString &title,
         });
     } else {
         m_line = new QLineEdit;
+        FieldLength::hold(m_line, FieldLength::line);
         m_line->setPlaceholderText(title);
         m_line->setAccessibleName(title);
         connect(m_line, &QLineEdit::textEdited, this, [this, typed](const QString &text) {

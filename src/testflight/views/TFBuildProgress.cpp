@@ -1,5 +1,7 @@
 #include "testflight/views/TFBuildProgress.h"
 
+#include "ui/TextCut.h"
+
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -89,7 +91,8 @@ void TFCountTile::paintEvent(QPaintEvent *) {
     const int top = (height() - title.height() - tileLineGap - count.height()) / 2;
     painter.setFont(tileTitleFont());
     painter.drawText(QRect(tileSideInset, top, width() - 2 * tileSideInset, title.height()), Qt::AlignCenter,
-                     title.elidedText(m_figure.title, Qt::ElideRight, width() - 2 * tileSideInset));
+                     TextCut::elidedLine(m_figure.title, QFontMetricsF(tileTitleFont()), width() - 2 * tileSideInset,
+                                         Qt::ElideRight));
     painter.setFont(tileCountFont());
     painter.drawText(QRect(0, top + title.height() + tileLineGap, width(), count.height()), Qt::AlignCenter,
                      QString::number(m_figure.count));

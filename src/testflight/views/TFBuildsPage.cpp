@@ -1,5 +1,7 @@
 #include "testflight/views/TFBuildsPage.h"
 
+#include "ui/TextCut.h"
+
 #include "kit/KeyedListModel.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -190,7 +192,7 @@ private:
         const auto found = widths.constFind(text);
         if (found != widths.constEnd()) return *found;
         if (widths.size() > 4096) widths.clear();
-        return *widths.insert(text, metrics.horizontalAdvance(text));
+        return *widths.insert(text, TextCut::lineAdvance(text, metrics, TextCut::widestLine));
     }
     int shortHeight(const TFBuildListRow &row) const { return (row.first ? listPadding : 0) + m_buildHeight + rowGap; }
     // Whether the list laid the row out with the tag's line: what it measured then holds, though

@@ -1,5 +1,6 @@
 #include "testflight/views/TFGroupParts.h"
 
+#include "ui/FieldLength.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskPrimitives.h"
@@ -23,6 +24,7 @@ struct TFGroupPartTexts {
 
 QLineEdit *TFGroupParts::field(const QString &placeholder, double points, bool monospaced) {
     auto *edit = new QLineEdit;
+    FieldLength::hold(edit, FieldLength::name);
     edit->setPlaceholderText(placeholder);
     // What it asks for is all the field says of itself.
     edit->setAccessibleName(placeholder);

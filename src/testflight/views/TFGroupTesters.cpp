@@ -4,6 +4,7 @@
 #include "kit/VeskTextScale.h"
 #include "testflight/TFTesterDesk.h"
 #include "testflight/views/TFGroupParts.h"
+#include "ui/FieldLength.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -339,6 +340,7 @@ TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &
     const QList<VeskLabel *> labels = findChildren<VeskLabel *>(Qt::FindDirectChildrenOnly);
     if (!labels.isEmpty()) m_title = labels.first();
     m_search = TFGroupParts::field(tr("이름 · 이메일 검색"), 12);
+    FieldLength::hold(m_search, FieldLength::search);
     m_search->setText(*m_searchText);
     QWidget *searchBox = TFGroupParts::framed(m_search);
     VeskStyle::follow(searchBox, [searchBox] { searchBox->setFixedWidth(int(std::lround(180 * VeskTextScale::factor()))); });

@@ -1,5 +1,7 @@
 #include "testflight/views/TFGroupsPage.h"
 
+#include "ui/TextCut.h"
+
 #include "kit/KeyedListModel.h"
 #include "kit/VeskPalette.h"
 #include "testflight/TFGroupDesk.h"
@@ -122,7 +124,7 @@ public:
             at.countText.isEmpty() ? 0 : std::ceil(QFontMetricsF(groupCountFont()).horizontalAdvance(at.countText));
         const double left = at.content.left() + at.tagWidth + 8;
         const double dotRoom = row.pending ? 8 + 6 : 0;
-        const double nameWidth = QFontMetricsF(groupNameFont()).horizontalAdvance(row.name);
+        const double nameWidth = TextCut::lineAdvance(row.name, QFontMetricsF(groupNameFont()), TextCut::widestLine);
         const double line = GroupRowDelegate::line();
         const double beside = std::max(0.0, at.content.right() - left - dotRoom - (countWidth > 0 ? 4 + 8 + countWidth : 0));
         at.countBelow = countWidth > 0 && nameWidth > beside;

@@ -7,6 +7,7 @@
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFExternalTesterForm.h"
 #include "testflight/views/TFGroupParts.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFitScroll.h"
@@ -135,6 +136,7 @@ void TFInternalTesterPicker::rebuildBody(State state) {
         break;
     case State::list: {
         m_search = TFGroupParts::field(tr("이름 · 이메일 검색"), 12);
+        FieldLength::hold(m_search, FieldLength::search);
         m_search->setText(m_searchText);
         connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
             m_searchText = text;

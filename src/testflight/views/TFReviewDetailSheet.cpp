@@ -4,6 +4,7 @@
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFWhatsNewCard.h"
+#include "ui/FieldLength.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFitScroll.h"
 #include "ui/VeskFont.h"
@@ -156,6 +157,7 @@ QWidget *TFReviewDetailSheet::makeField(const QString &label, const QString &pla
     column->setSpacing(4);
     column->addWidget(new VeskLabel(label, 11.5, QFont::DemiBold, VeskColor::inkSecondary));
     auto *edit = new QLineEdit((*m_editing).*member);
+    FieldLength::hold(edit, FieldLength::line);
     edit->setPlaceholderText(placeholder);
     edit->setAccessibleName(label);
     edit->setFrame(false);
