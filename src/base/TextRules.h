@@ -17,7 +17,8 @@ enum class TrimSet {
 
 // LF, VT, FF, CR, NEL, U+2028 and U+2029: the line breaks of the last set.
 bool isLineBreak(char32_t c);
-// QString::trimmed() also strips control characters and matches none of these sets exactly.
+// The last set holds what QString::trimmed() takes (QChar::isSpace); naming the set says which one
+// a caller means.
 QString trimmed(const QString &text, TrimSet set = TrimSet::whitespaceAndNewlines);
 // The same as a view into text: nothing is copied (a reader of many lines trims each in place).
 QStringView trimmed(QStringView text, TrimSet set = TrimSet::whitespaceAndNewlines);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appstoreconnect/AppStoreUploadResult.h"
+#include "appstoreconnect/AppStoreUploadRuns.h"
 #include "platform/CancellationToken.h"
 #include "platform/ProcessRunner.h"
 
