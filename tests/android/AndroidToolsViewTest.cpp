@@ -68,17 +68,23 @@ struct Tab {
     AndroidToolsController tools{defaults};
     APKFormController form{defaults, toolsViewFormServices()};
     FakeNeighbours neighbours;
-    std::mutex lock;
-    QStringList versionCalls;
-    QStringList trashed;
+    // What the loads and the Trash were asked. They run on workers, and a read that a view
+    // started may still run after the test has ended and the tab has gone: they hold this, never
+    // the tab.
+    struct Asked {
+        std::mutex lock;
+        QStringList versionCalls;
+        QStringList trashed;
+    };
+    std::shared_ptr<Asked> asked = std::make_shared<Asked>();
     AndroidToolsController::Loads loads;
 
     explicit Tab(double scale = 1.0) {
         VeskSettings::instance().use(&defaults);
         defaults.setNumber(VeskSettings::textScaleKey, scale);
-        loads.versions = [this](const QString &folder, const QString &module) {
-            std::lock_guard guard(lock);
-            versionCalls << folder + u'|' + module;
+        loads.versions = [asked = asked](const QString &folder, const QString &module) {
+            std::lock_guard guard(asked->lock);
+            asked->versionCalls << folder + u'|' + module;
             ToolVersions v;
             v.gradle = QStringLiteral("8.7");
             v.androidGradlePlugin = QStringLiteral("8.5.1");
@@ -116,9 +122,9 @@ struct Tab {
             return path.endsWith(QLatin1String("app/build")) ? 200'000'000 : 50'000'000;
         };
         tools.setLoads(loads);
-        tools.setTrasher([this](const QStringList &paths) {
-            std::lock_guard guard(lock);
-            trashed << paths;
+        tools.setTrasher([asked = asked](const QStringList &paths) {
+            std::lock_guard guard(asked->lock);
+            asked->trashed << paths;
             AndroidToolchain::TrashResult result;
             result.trashed = paths;
             return result;
@@ -134,9 +140,17 @@ struct Tab {
         return !tools.isRefreshing() && tools.cacheSizeKnown() && tools.projectBuildSizeKnown() && tools.bundletoolChecked()
                && !tools.isCheckingBundletool() && !tools.isWorking();
     }
-    QStringList calls() {
-        std::lock_guard guard(lock);
-        return versionCalls;
+    QStringList calls() const {
+        std::lock_guard guard(asked->lock);
+        return asked->versionCalls;
+    }
+    QStringList trashed() const {
+        std::lock_guard guard(asked->lock);
+        return asked->trashed;
+    }
+    void forgetTrashed() {
+        std::lock_guard guard(asked->lock);
+        asked->trashed.clear();
     }
 };
 
@@ -316,10 +330,10 @@ TEST(AndroidToolsView, BuildFolderConfirmationTrashesTheUnprotectedFolders) {
     ASSERT_EQ(view.openDialog()->otherButtons().size(), 1);
     view.openDialog()->otherButtons().first()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && view.openDialog() == nullptr; }, 20000));
-    EXPECT_EQ(tab.trashed, (QStringList{root + QStringLiteral("/.gradle"), root + QStringLiteral("/app/build")}));
+    EXPECT_EQ(tab.trashed(), (QStringList{root + QStringLiteral("/.gradle"), root + QStringLiteral("/app/build")}));
 
     // Now this project builds: the button is off and says why; a confirmation still open is declined.
-    tab.trashed.clear();
+    tab.forgetTrashed();
     tab.neighbours.jobList = {{true, root, QStringLiteral("/out")}};
     emit tab.neighbours.changed();
     view.redrawNow();
@@ -330,7 +344,7 @@ TEST(AndroidToolsView, BuildFolderConfirmationTrashesTheUnprotectedFolders) {
     ASSERT_NE(view.openDialog(), nullptr);
     view.openDialog()->otherButtons().first()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && view.openDialog() == nullptr; }, 20000));
-    EXPECT_TRUE(tab.trashed.isEmpty());
+    EXPECT_TRUE(tab.trashed().isEmpty());
 }
 
 TEST(AndroidToolsView, CacheConfirmationCountsEveryRunningJob) {
@@ -345,7 +359,7 @@ TEST(AndroidToolsView, CacheConfirmationCountsEveryRunningJob) {
     ASSERT_NE(view.openDialog(), nullptr);
     view.openDialog()->otherButtons().first()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() == nullptr && !tab.tools.isWorking(); }, 20000));
-    EXPECT_TRUE(tab.trashed.isEmpty()) << "declined while a build runs";
+    EXPECT_TRUE(tab.trashed().isEmpty()) << "declined while a build runs";
 }
 
 // A section first shown after its tab became active loads by itself: the jar check and both

@@ -176,12 +176,13 @@ TEST(IPAJobQueue, AFinishedJobsOwnLinesComeBackInTheLanguageShownNow) {
          [](QueueFixture &f) {
              f.holdBuilds();
              const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Stopped")));
-             EXPECT_TRUE(waitFor([&] { return f.jobOf(id).status == IPAJobStatus::running; }));
+             // Cancelled while the tool waits at its gate, with all it printed before in the job.
+             EXPECT_TRUE(f.waitForLog(id, QStringLiteral("CompileSwift normal arm64")));
              f.queue->cancel(id);
              return id;
          },
          IPAJobStatus::cancelled,
-         {"Build Version: (project value)", "⏹ Cancel requested…", "Archiving…", "⏹ You canceled the build."}},
+         {"✅ Packages resolved", "Building targets…", "⏹ Cancel requested…", "⏹ You canceled the build."}},
         {"two failed installs",
          [](QueueFixture &f) {
              APKJobSpec apk = f.apkSpec("Installed");

@@ -1,15 +1,26 @@
 #include "app/AppLanguage.h"
 #include "platform/Defaults.h"
+#include "platform/WorkQueue.h"
+#include "storeimages/StorePictureQueue.h"
+#include "support/DisplayLanguage.h"
+#include "support/TestSupport.h"
 #include "support/TranslationCatalogue.h"
 
 #include <QDate>
 #include <QProcess>
 #include <QJsonArray>
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <utility>
 
 TEST(AppLanguage, RawValuesNamesAndCodes) {
     const QStringList raw{QStringLiteral("system"), QStringLiteral("ko"), QStringLiteral("en"), QStringLiteral("ja"),
@@ -187,6 +198,40 @@ TEST(AppLanguage, TheDisplayLocaleFollowsTheCatalogue) {
     const QString korean = AppLanguages::displayLocale({}).toString(QDate(2026, 12, 17), QLocale::LongFormat);
     EXPECT_TRUE(korean.contains(QStringLiteral("12월"))) << korean.toStdString();
     EXPECT_FALSE(korean.contains(QStringLiteral("Dec")));
+}
+
+// The program sets its locales once at start-up, before any worker runs, and workers read them
+// without a lock. A test shown in another language changes them while it runs, so it does so only
+// once the workers have ended what they were given: one copying a locale as it is replaced would
+// hold freed memory. Each piece of work here ends only once the event loop has turned, as a read
+// that reports back to the screen does.
+TEST(AppLanguage, ATestsDisplayLanguageWaitsForTheWorkersToRest) {
+    const std::pair<const char *, QThreadPool *> pools[] = {
+        {"the shared workers", WorkQueue::shared().pool()},
+        {"the workers for waits", WorkQueue::waiting().pool()},
+        {"the store pictures' workers", storePictureQueue().pool()}};
+    for (const auto &[name, pool] : pools) {
+        const auto workUntilTheLoopTurns = [pool] {
+            auto release = std::make_shared<QSemaphore>();
+            auto ended = std::make_shared<std::atomic_bool>(false);
+            pool->start([release, ended] {
+                release->acquire();
+                *ended = true;
+            });
+            QTimer::singleShot(0, QCoreApplication::instance(), [release] { release->release(); });
+            return ended;
+        };
+        const auto before = workUntilTheLoopTurns();
+        std::shared_ptr<std::atomic_bool> meanwhile;
+        {
+            const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+            EXPECT_TRUE(*before) << "set while one of " << name << " ran";
+            meanwhile = workUntilTheLoopTurns();
+        }
+        EXPECT_TRUE(*meanwhile) << "put back while one of " << name << " ran";
+        // Whatever was seen, nothing is left waiting for the loop.
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return *before && *meanwhile; }));
+    }
 }
 
 // A program shown in Japanese or Chinese on a machine whose locale is another (a Korean desktop,
