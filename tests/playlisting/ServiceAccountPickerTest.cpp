@@ -7,6 +7,7 @@
 #include "credentials/KeyVault.h"
 #include "platform/AppNotifications.h"
 #include "play/PlayPublishSettings.h"
+#include "support/PrivateKeyring.h"
 #include "support/TestSupport.h"
 #include "ui/VeskForm.h"
 
@@ -147,4 +148,27 @@ TEST(ServiceAccountPicker, TheKeysAvailabilityIsKeptUntilTheKeysChange) {
     c.listing().useServiceAccount(id);
     EXPECT_TRUE(c.listing().hasServiceAccount());
     KeyVault::remove(id, KeyVault::sharedBackend(), *rig.defaults);
+}
+
+// A key whose own file is gone, in a keyring locked since it went in: the picker says the keyring
+// did not answer, not that the key is missing, and the Play window still counts the account.
+TEST(ServiceAccountPicker, AKeyInALockedKeyringIsNotAMissingKey) {
+    if (!PrivateKeyring::inChild(PrivateKeyring::Session::unlocked))
+        return;
+    ControllerRig rig;
+    PlayStoreReleaseController::Options options;
+    options.now = [&rig] { return rig.console.clock; };
+    options.stagingDirectory = rig.folder.filePath(QStringLiteral("staging"));
+    rig.controller = std::make_unique<PlayStoreReleaseController>(*rig.defaults, *rig.settings,
+                                                                  PlayStoreAPI::live(rig.console.services()), options);
+    ServiceAccountPicker picker(rig.c().parts(), [](QWidget *) { return QString(); });
+    const QString path = rig.console.config.serviceAccountPath;
+    rig.c().listing().chooseServiceAccountFile(path);
+    ASSERT_TRUE(picker.selectedEntry());
+    ASSERT_TRUE(KeyVault::sharedBackend().read(picker.selectedEntry()->id).has_value());
+    ASSERT_TRUE(QFile::remove(path));
+    PrivateKeyring::lock();
+    emit AppNotifications::instance().keyVaultStoreDidChange();
+    EXPECT_EQ(ServiceAccountPicker::storageLabel(*picker.selectedEntry()).first, QStringLiteral("키링 응답 없음"));
+    EXPECT_TRUE(rig.c().listing().hasServiceAccount());
 }
