@@ -25946,7 +25946,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>Reload TestFlight</translation>
+        <translation type="vanished">Reload TestFlight</translation>
     </message>
     <message>
         <source>내부</source>
@@ -26975,7 +26975,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>Reload TestFlight</translation>
+        <translation type="vanished">Reload TestFlight</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
@@ -27459,6 +27459,19 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
         <translation>App Store Connect didn&apos;t answer and the builds and groups couldn&apos;t be reloaded, so it isn&apos;t known yet whether the apply reached it. Reloading will tell.</translation>
+    </message>
+    <message>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」를 누르세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
+        <translation>Couldn&apos;t read the demo account password from the %1: %2 The password isn&apos;t lost — unlock or start the %3, then click “%4”.</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>It gave no reason.</translation>
+    </message>
+    <message>
+        <source>TestFlight 다시 읽기</source>
+        <translation>Reload TestFlight</translation>
     </message>
 </context>
 <context>

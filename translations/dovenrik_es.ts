@@ -25938,7 +25938,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>Volver a leer TestFlight</translation>
+        <translation type="vanished">Volver a leer TestFlight</translation>
     </message>
     <message>
         <source>내부</source>
@@ -26967,7 +26967,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>Volver a leer TestFlight</translation>
+        <translation type="vanished">Volver a leer TestFlight</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
@@ -27451,6 +27451,19 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
         <translation>App Store Connect no respondió y no se han podido volver a cargar las compilaciones y los grupos, así que aún no se sabe si los cambios han llegado. Se comprobará al volver a cargar.</translation>
+    </message>
+    <message>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」를 누르세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
+        <translation>No se ha podido leer la contraseña de la cuenta de demostración del %1: %2 La contraseña no se ha perdido: desbloquea o inicia el %3 y haz clic en «%4».</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>No ha indicado el motivo.</translation>
+    </message>
+    <message>
+        <source>TestFlight 다시 읽기</source>
+        <translation>Volver a leer TestFlight</translation>
     </message>
 </context>
 <context>

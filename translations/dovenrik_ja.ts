@@ -25720,7 +25720,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>TestFlightを再読み込み</translation>
+        <translation type="vanished">TestFlightを再読み込み</translation>
     </message>
     <message>
         <source>내부</source>
@@ -26731,7 +26731,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>TestFlightを再読み込み</translation>
+        <translation type="vanished">TestFlightを再読み込み</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
@@ -27213,6 +27213,19 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
         <translation>App Store Connectから応答がなく、ビルドとグループを読み込み直すこともできなかったため、反映されたかどうかまだわかりません。読み込み直すと確認します。</translation>
+    </message>
+    <message>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」를 누르세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
+        <translation>%1からデモアカウントのパスワードを読み取れませんでした: %2 パスワードが失われたわけではありません — %3のロックを解除するか起動してから、「%4」を押してください。</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>理由は示されませんでした。</translation>
+    </message>
+    <message>
+        <source>TestFlight 다시 읽기</source>
+        <translation>TestFlightを再読み込み</translation>
     </message>
 </context>
 <context>

@@ -25720,7 +25720,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>重新讀取 TestFlight</translation>
+        <translation type="vanished">重新讀取 TestFlight</translation>
     </message>
     <message>
         <source>내부</source>
@@ -26731,7 +26731,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>重新讀取 TestFlight</translation>
+        <translation type="vanished">重新讀取 TestFlight</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
@@ -27213,6 +27213,19 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
         <translation>App Store Connect 沒有回應，也無法重新讀取建置版本和群組，因此尚不清楚是否已生效。重新讀取時會進行確認。</translation>
+    </message>
+    <message>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」를 누르세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
+        <translation>無法從%1讀取示範帳號密碼：%2 密碼並未遺失——請解鎖或啟動%3，然後按「%4」。</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>未說明原因。</translation>
+    </message>
+    <message>
+        <source>TestFlight 다시 읽기</source>
+        <translation>重新讀取 TestFlight</translation>
     </message>
 </context>
 <context>
