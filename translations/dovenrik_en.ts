@@ -6240,6 +6240,10 @@ No tree found. Check the configuration name.
         <source>보기 방식</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>딸려오는 라이브러리</source>
+        <translation>Brings in</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6944,6 +6948,10 @@ No tree found. Check the configuration name.
             <numerusform>%n library comes with it · %1 shared with other direct dependencies</numerusform>
             <numerusform>%n libraries come with it · %1 shared with other direct dependencies</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다.</source>
+        <translation>Gradle couldn&apos;t get this library, so what it brings in is unknown.</translation>
     </message>
 </context>
 <context>

@@ -6240,6 +6240,10 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
         <source>보기 방식</source>
         <translation>Vista</translation>
     </message>
+    <message>
+        <source>딸려오는 라이브러리</source>
+        <translation>Trae</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6944,6 +6948,10 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
             <numerusform>Trae %n biblioteca · compartidas con otras dependencias directas: %1</numerusform>
             <numerusform>Trae %n bibliotecas · compartidas con otras dependencias directas: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다.</source>
+        <translation>Gradle no ha podido obtener esta biblioteca, así que no se sabe qué bibliotecas trae.</translation>
     </message>
 </context>
 <context>

@@ -6181,6 +6181,10 @@
         <source>보기 방식</source>
         <translation>表示方法</translation>
     </message>
+    <message>
+        <source>딸려오는 라이브러리</source>
+        <translation>一緒に取り込まれるライブラリ</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6874,6 +6878,10 @@
         <translation>
             <numerusform>一緒に取り込まれるライブラリ%n個 · 他の直接依存関係と重複するもの%1個</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다.</source>
+        <translation>Gradleがこのライブラリを取得できなかったため、一緒に取り込まれるライブラリは不明です。</translation>
     </message>
 </context>
 <context>

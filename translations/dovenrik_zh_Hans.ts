@@ -6181,6 +6181,10 @@
         <source>보기 방식</source>
         <translation>显示方式</translation>
     </message>
+    <message>
+        <source>딸려오는 라이브러리</source>
+        <translation>带入的库</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6874,6 +6878,10 @@
         <translation>
             <numerusform>随之引入的库 %n 个 · 与其他直接依赖项重叠的 %1 个</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다.</source>
+        <translation>Gradle 未能获取此库，因此不知道它会带入哪些库。</translation>
     </message>
 </context>
 <context>

@@ -6181,6 +6181,10 @@
         <source>보기 방식</source>
         <translation>顯示方式</translation>
     </message>
+    <message>
+        <source>딸려오는 라이브러리</source>
+        <translation>連帶引入的程式庫</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6874,6 +6878,10 @@
         <translation>
             <numerusform>連帶引入的程式庫 %n 個 · 與其他直接相依項目重疊 %1 個</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다.</source>
+        <translation>Gradle 無法取得此程式庫，因此不知道它會連帶引入哪些程式庫。</translation>
     </message>
 </context>
 <context>
