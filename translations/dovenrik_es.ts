@@ -3258,6 +3258,14 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>%1 · 원인을 알 수 없습니다</source>
         <translation>%1 · causa desconocida</translation>
     </message>
+    <message>
+        <source>검증 실패 · %1</source>
+        <translation>Error de validación: %1</translation>
+    </message>
+    <message>
+        <source>업로드 실패 · %1</source>
+        <translation>Error de subida: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
@@ -3956,7 +3964,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>No se ha podido leer la estructura del zip; se omiten las comprobaciones de contenido y de tamaño de página de 16 KB · %1</translation>
+        <translation>No se ha podido leer la estructura del zip, así que se omiten las comprobaciones de contenido y de tamaño de página de 16 KB: %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -4868,11 +4876,11 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>%1 오류와 함께 끝났습니다 · %2</source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation>%1 ha terminado con errores · %2</translation>
+        <translation>%1 ha terminado con errores: %2</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation>Error de %1 · %2</translation>
+        <translation>Error de %1: %2</translation>
     </message>
     <message>
         <source>%1 (기대 %2)</source>
@@ -5815,7 +5823,7 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
     </message>
     <message>
         <source>조회 실패 · %1</source>
-        <translation>Error de consulta · %1</translation>
+        <translation>Error de consulta: %1</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  현재 버전이 최신</source>
@@ -6358,7 +6366,7 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
     </message>
     <message>
         <source>쓰기 실패: %1 · %2</source>
-        <translation>Error de escritura: %1 · %2</translation>
+        <translation>No se ha podido escribir %1: %2</translation>
     </message>
     <message>
         <source>정규식 오류</source>
@@ -6467,7 +6475,7 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
     </message>
     <message>
         <source>기기 목록 실패 (exit %1) · %2</source>
-        <translation>Error en la lista de dispositivos (exit %1) · %2</translation>
+        <translation>Error en la lista de dispositivos (exit %1): %2</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
@@ -13764,11 +13772,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀 · %1</source>
-        <translation>Subida a Play omitida · %1</translation>
+        <translation>Subida a Play omitida: %1</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation>Error de comprobación · %1</translation>
+        <translation>Error de comprobación: %1</translation>
     </message>
     <message>
         <source>복사: %1</source>
@@ -13920,6 +13928,14 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>❌ 설치하지 않았습니다: %1</source>
         <translation>❌ No se ha instalado: %1</translation>
     </message>
+    <message>
+        <source>Play · 업로드 실패 · %1</source>
+        <translation>Error al subir a Play: %1</translation>
+    </message>
+    <message>
+        <source>Play %1 · 업로드 실패 · %2</source>
+        <translation>Error al subir a Play (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>JobQueueFile</name>
@@ -13940,7 +13956,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>다시 검사 실패 · %1 (아래는 이전 검사 결과)</source>
-        <translation>Error al volver a comprobar · %1 (abajo, el resultado anterior)</translation>
+        <translation>Error al volver a comprobar: %1 (abajo, el resultado anterior)</translation>
     </message>
     <message>
         <source>실행 중</source>
@@ -14111,7 +14127,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation>Error de comprobación · %1</translation>
+        <translation>Error de comprobación: %1</translation>
     </message>
     <message>
         <source>원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다.</source>
@@ -14506,7 +14522,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation>%1 falló · %2</translation>
+        <translation>%1 falló: %2</translation>
     </message>
     <message>
         <source>%1 취소됨</source>

@@ -3227,6 +3227,14 @@
         <source>%1 · 원인을 알 수 없습니다</source>
         <translation>%1 (原因不明)</translation>
     </message>
+    <message>
+        <source>검증 실패 · %1</source>
+        <translation>検証に失敗: %1</translation>
+    </message>
+    <message>
+        <source>업로드 실패 · %1</source>
+        <translation>アップロードに失敗: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
@@ -3923,7 +3931,7 @@
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>zipの構造を読み込めないため、構成・16KBページサイズのチェックをスキップします · %1</translation>
+        <translation>zipの構造を読み込めないため、構成・16KBページサイズのチェックをスキップします: %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -4833,11 +4841,11 @@
     <message>
         <source>%1 오류와 함께 끝났습니다 · %2</source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation>%1がエラーで終了しました · %2</translation>
+        <translation>%1がエラーで終了しました: %2</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation>%1に失敗 · %2</translation>
+        <translation>%1に失敗: %2</translation>
     </message>
     <message>
         <source>%1 (기대 %2)</source>
@@ -5760,7 +5768,7 @@
     </message>
     <message>
         <source>조회 실패 · %1</source>
-        <translation>照会に失敗 · %1</translation>
+        <translation>照会に失敗: %1</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  현재 버전이 최신</source>
@@ -6299,7 +6307,7 @@
     </message>
     <message>
         <source>쓰기 실패: %1 · %2</source>
-        <translation>書き込みに失敗: %1 · %2</translation>
+        <translation>%1に書き込めませんでした: %2</translation>
     </message>
     <message>
         <source>정규식 오류</source>
@@ -6407,7 +6415,7 @@
     </message>
     <message>
         <source>기기 목록 실패 (exit %1) · %2</source>
-        <translation>デバイス一覧の取得に失敗 (exit %1) · %2</translation>
+        <translation>デバイス一覧の取得に失敗 (exit %1): %2</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
@@ -13646,11 +13654,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Play 업로드 건너뜀 · %1</source>
-        <translation>Playへのアップロードをスキップ · %1</translation>
+        <translation>Playへのアップロードをスキップ: %1</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation>チェックに失敗 · %1</translation>
+        <translation>チェックに失敗: %1</translation>
     </message>
     <message>
         <source>복사: %1</source>
@@ -13802,6 +13810,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>❌ 설치하지 않았습니다: %1</source>
         <translation>❌ インストールしませんでした: %1</translation>
     </message>
+    <message>
+        <source>Play · 업로드 실패 · %1</source>
+        <translation>Playへのアップロードに失敗: %1</translation>
+    </message>
+    <message>
+        <source>Play %1 · 업로드 실패 · %2</source>
+        <translation>Play %1へのアップロードに失敗: %2</translation>
+    </message>
 </context>
 <context>
     <name>JobQueueFile</name>
@@ -13822,7 +13838,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>다시 검사 실패 · %1 (아래는 이전 검사 결과)</source>
-        <translation>再チェックに失敗 · %1 (以下は前回のチェック結果)</translation>
+        <translation>再チェックに失敗: %1 (以下は前回のチェック結果)</translation>
     </message>
     <message>
         <source>실행 중</source>
@@ -13993,7 +14009,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation>チェックに失敗 · %1</translation>
+        <translation>チェックに失敗: %1</translation>
     </message>
     <message>
         <source>원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다.</source>
@@ -14386,7 +14402,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation>%1 失敗 · %2</translation>
+        <translation>%1 失敗: %2</translation>
     </message>
     <message>
         <source>%1 취소됨</source>
