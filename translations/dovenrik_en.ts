@@ -27485,7 +27485,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <translation>App Store Connect didn&apos;t answer and the builds and groups couldn&apos;t be reloaded, so it isn&apos;t known yet whether the apply reached it. Reloading will tell.</translation>
     </message>
     <message>
-        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」를 누르세요.</source>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」 버튼을 누르세요.</source>
         <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
         <translation>Couldn&apos;t read the demo account password from the %1: %2 The password isn&apos;t lost — unlock or start the %3, then click “%4”.</translation>
     </message>

@@ -27477,7 +27477,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <translation>App Store Connect no respondió y no se han podido volver a cargar las compilaciones y los grupos, así que aún no se sabe si los cambios han llegado. Se comprobará al volver a cargar.</translation>
     </message>
     <message>
-        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」를 누르세요.</source>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」 버튼을 누르세요.</source>
         <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
         <translation>No se ha podido leer la contraseña de la cuenta de demostración del %1: %2 La contraseña no se ha perdido: desbloquea o inicia el %3 y haz clic en «%4».</translation>
     </message>

@@ -27239,7 +27239,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>App Store Connectから応答がなく、ビルドとグループを読み込み直すこともできなかったため、反映されたかどうかまだわかりません。読み込み直すと確認します。</translation>
     </message>
     <message>
-        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」를 누르세요.</source>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」 버튼을 누르세요.</source>
         <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
         <translation>%1からデモアカウントのパスワードを読み取れませんでした: %2 パスワードが失われたわけではありません — %3のロックを解除するか起動してから、「%4」を押してください。</translation>
     </message>

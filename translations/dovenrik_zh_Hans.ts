@@ -27239,7 +27239,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>App Store Connect 没有回应，也无法重新读取构建版本和群组，因此尚不清楚是否已生效。重新读取时会进行确认。</translation>
     </message>
     <message>
-        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」를 누르세요.</source>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」 버튼을 누르세요.</source>
         <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
         <translation>无法从%1读取演示账户密码：%2 密码并未丢失——请解锁或启动%3，然后点击“%4”。</translation>
     </message>

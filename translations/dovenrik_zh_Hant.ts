@@ -27239,7 +27239,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>App Store Connect 沒有回應，也無法重新讀取建置版本和群組，因此尚不清楚是否已生效。重新讀取時會進行確認。</translation>
     </message>
     <message>
-        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」를 누르세요.</source>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」 버튼을 누르세요.</source>
         <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
         <translation>無法從%1讀取示範帳號密碼：%2 密碼並未遺失——請解鎖或啟動%3，然後按「%4」。</translation>
     </message>

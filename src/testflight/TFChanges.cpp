@@ -172,7 +172,7 @@ QStringList TFChanges::draftProblems() const {
         //: %1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: "키링을", %4 the
         //: reload button's name.
         problems << tr("데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 "
-                       "실행한 뒤 「%4」를 누르세요.")
+                       "실행한 뒤 「%4」 버튼을 누르세요.")
                         .arg(Keychain::storeName(), why->isEmpty() ? tr("이유를 알려 주지 않았습니다.") : *why,
                              TextRules::withParticle(Keychain::shortName(), TextRules::Particle::object),
                              TestFlightController::reloadTitle());

@@ -315,7 +315,7 @@ void typeDemoPassword(TestFlightRig &rig, const QString &password) {
 
 QStringList unansweredPasswordProblem(const QString &why) {
     return {QStringLiteral("데모 계정 암호를 시스템 키링에서 읽지 못했습니다: %1 암호가 없어진 것은 아닙니다 — 키링을 "
-                           "잠금 해제하거나 실행한 뒤 「TestFlight 다시 읽기」를 누르세요.")
+                           "잠금 해제하거나 실행한 뒤 「TestFlight 다시 읽기」 버튼을 누르세요.")
                 .arg(why)};
 }
 
