@@ -104,15 +104,24 @@ TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
     KeyVault::remove(id, KeyVault::sharedBackend(), *rig.defaults);
 }
 
-TEST(ServiceAccountPicker, TheKeysAvailabilityIsKeptUntilTheKeysChange) {
-    using Step = PlayStoreSetup::Step;
-    ControllerRig rig;
-    // The vault decides, not the rig's switch.
+namespace {
+
+// The rig's controller made again so that the vault decides whether a key is there, not the
+// rig's switch.
+void useTheVault(ControllerRig &rig) {
     PlayStoreReleaseController::Options options;
     options.now = [&rig] { return rig.console.clock; };
     options.stagingDirectory = rig.folder.filePath(QStringLiteral("staging"));
     rig.controller = std::make_unique<PlayStoreReleaseController>(*rig.defaults, *rig.settings,
                                                                   PlayStoreAPI::live(rig.console.services()), options);
+}
+
+} // namespace
+
+TEST(ServiceAccountPicker, TheKeysAvailabilityIsKeptUntilTheKeysChange) {
+    using Step = PlayStoreSetup::Step;
+    ControllerRig rig;
+    useTheVault(rig);
     PlayStoreReleaseController &c = rig.c();
     // A key of its own: the keyring is the session's, shared with the tests running beside this.
     const QString email = QStringLiteral("availability@demo.iam.gserviceaccount.com");
@@ -156,11 +165,7 @@ TEST(ServiceAccountPicker, AKeyInALockedKeyringIsNotAMissingKey) {
     if (!PrivateKeyring::inChild(PrivateKeyring::Session::unlocked))
         return;
     ControllerRig rig;
-    PlayStoreReleaseController::Options options;
-    options.now = [&rig] { return rig.console.clock; };
-    options.stagingDirectory = rig.folder.filePath(QStringLiteral("staging"));
-    rig.controller = std::make_unique<PlayStoreReleaseController>(*rig.defaults, *rig.settings,
-                                                                  PlayStoreAPI::live(rig.console.services()), options);
+    useTheVault(rig);
     ServiceAccountPicker picker(rig.c().parts(), [](QWidget *) { return QString(); });
     const QString path = rig.console.config.serviceAccountPath;
     rig.c().listing().chooseServiceAccountFile(path);
