@@ -2195,7 +2195,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation>Couldn&apos;t read the zip · %1</translation>
+        <translation>Couldn&apos;t read the zip — %1</translation>
     </message>
     <message>
         <source>확인 못함</source>
@@ -4904,7 +4904,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation>JAR signature damaged · %1</translation>
+        <translation>JAR signature damaged — %1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
@@ -6635,11 +6635,11 @@ No tree found. Check the configuration name.
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation>Device not found · %1</translation>
+        <translation>Device not found — %1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation>No devices connected · %1</translation>
+        <translation>No devices connected — %1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>

@@ -2195,7 +2195,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation>No se ha podido leer el zip · %1</translation>
+        <translation>No se ha podido leer el zip: %1</translation>
     </message>
     <message>
         <source>확인 못함</source>
@@ -4904,7 +4904,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation>Firma JAR dañada · %1</translation>
+        <translation>Firma JAR dañada: %1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
@@ -6635,11 +6635,11 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation>No se ha encontrado el dispositivo · %1</translation>
+        <translation>No se ha encontrado el dispositivo: %1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation>No hay dispositivos conectados · %1</translation>
+        <translation>No hay dispositivos conectados: %1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>

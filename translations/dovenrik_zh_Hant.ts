@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation>無法讀取 zip · %1</translation>
+        <translation>無法讀取 zip：%1</translation>
     </message>
     <message>
         <source>확인 못함</source>
@@ -4869,7 +4869,7 @@
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation>JAR 簽署損毀 · %1</translation>
+        <translation>JAR 簽署損毀：%1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
@@ -6575,11 +6575,11 @@
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation>找不到裝置 · %1</translation>
+        <translation>找不到裝置：%1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation>沒有已連接的裝置 · %1</translation>
+        <translation>沒有已連接的裝置：%1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>
