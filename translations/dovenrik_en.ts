@@ -2195,7 +2195,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation>Couldn&apos;t read the zip · %1</translation>
+        <translation>Couldn&apos;t read the zip — %1</translation>
     </message>
     <message>
         <source>확인 못함</source>
@@ -3258,6 +3258,14 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
         <source>%1 · 원인을 알 수 없습니다</source>
         <translation>%1 · Cause unknown</translation>
     </message>
+    <message>
+        <source>검증 실패 · %1</source>
+        <translation>Validation failed — %1</translation>
+    </message>
+    <message>
+        <source>업로드 실패 · %1</source>
+        <translation>Upload failed — %1</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
@@ -3956,7 +3964,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>Couldn&apos;t read the zip structure; skipping the contents and 16KB page size checks · %1</translation>
+        <translation>Couldn&apos;t read the zip structure, so the contents and 16KB page size checks are skipped — %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -4868,11 +4876,11 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <message>
         <source>%1 오류와 함께 끝났습니다 · %2</source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation>%1 ended with an error · %2</translation>
+        <translation>%1 ended with an error — %2</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation>%1 failed · %2</translation>
+        <translation>%1 failed — %2</translation>
     </message>
     <message>
         <source>%1 (기대 %2)</source>
@@ -4896,7 +4904,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation>JAR signature damaged · %1</translation>
+        <translation>JAR signature damaged — %1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
@@ -5815,7 +5823,7 @@ No tree found. Check the configuration name.
     </message>
     <message>
         <source>조회 실패 · %1</source>
-        <translation>Lookup failed · %1</translation>
+        <translation>Lookup failed — %1</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  현재 버전이 최신</source>
@@ -6240,6 +6248,10 @@ No tree found. Check the configuration name.
         <source>보기 방식</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>딸려오는 라이브러리</source>
+        <translation>Brings in</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6354,7 +6366,7 @@ No tree found. Check the configuration name.
     </message>
     <message>
         <source>쓰기 실패: %1 · %2</source>
-        <translation>Write failed: %1 · %2</translation>
+        <translation>Couldn&apos;t write %1: %2</translation>
     </message>
     <message>
         <source>정규식 오류</source>
@@ -6463,7 +6475,7 @@ No tree found. Check the configuration name.
     </message>
     <message>
         <source>기기 목록 실패 (exit %1) · %2</source>
-        <translation>Device list failed (exit %1) · %2</translation>
+        <translation>Device list failed (exit %1) — %2</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
@@ -6623,11 +6635,11 @@ No tree found. Check the configuration name.
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation>Device not found · %1</translation>
+        <translation>Device not found — %1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation>No devices connected · %1</translation>
+        <translation>No devices connected — %1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>
@@ -6944,6 +6956,10 @@ No tree found. Check the configuration name.
             <numerusform>%n library comes with it · %1 shared with other direct dependencies</numerusform>
             <numerusform>%n libraries come with it · %1 shared with other direct dependencies</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다.</source>
+        <translation>Gradle couldn&apos;t get this library, so what it brings in is unknown.</translation>
     </message>
 </context>
 <context>
@@ -13760,11 +13776,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀 · %1</source>
-        <translation>Play upload skipped · %1</translation>
+        <translation>Play upload skipped — %1</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation>Check failed · %1</translation>
+        <translation>Check failed — %1</translation>
     </message>
     <message>
         <source>복사: %1</source>
@@ -13916,6 +13932,14 @@ Folders holding an output folder are left out: </translation>
         <source>❌ 설치하지 않았습니다: %1</source>
         <translation>❌ Not installed: %1</translation>
     </message>
+    <message>
+        <source>Play · 업로드 실패 · %1</source>
+        <translation>Play upload failed — %1</translation>
+    </message>
+    <message>
+        <source>Play %1 · 업로드 실패 · %2</source>
+        <translation>Play %1 upload failed — %2</translation>
+    </message>
 </context>
 <context>
     <name>JobQueueFile</name>
@@ -13936,7 +13960,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>다시 검사 실패 · %1 (아래는 이전 검사 결과)</source>
-        <translation>Checking again failed · %1 (below is the previous result)</translation>
+        <translation>Checking again failed — %1 (below is the previous result)</translation>
     </message>
     <message>
         <source>실행 중</source>
@@ -14107,7 +14131,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation>Check failed · %1</translation>
+        <translation>Check failed — %1</translation>
     </message>
     <message>
         <source>원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다.</source>
@@ -14502,7 +14526,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation>%1 failed · %2</translation>
+        <translation>%1 failed — %2</translation>
     </message>
     <message>
         <source>%1 취소됨</source>
@@ -25946,7 +25970,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>Reload TestFlight</translation>
+        <translation type="vanished">Reload TestFlight</translation>
     </message>
     <message>
         <source>내부</source>
@@ -26975,7 +26999,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>Reload TestFlight</translation>
+        <translation type="vanished">Reload TestFlight</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
@@ -27459,6 +27483,19 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
         <translation>App Store Connect didn&apos;t answer and the builds and groups couldn&apos;t be reloaded, so it isn&apos;t known yet whether the apply reached it. Reloading will tell.</translation>
+    </message>
+    <message>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」 버튼을 누르세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
+        <translation>Couldn&apos;t read the demo account password from the %1: %2 The password isn&apos;t lost — unlock or start the %3, then click “%4”.</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>It gave no reason.</translation>
+    </message>
+    <message>
+        <source>TestFlight 다시 읽기</source>
+        <translation>Reload TestFlight</translation>
     </message>
 </context>
 <context>

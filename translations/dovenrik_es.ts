@@ -2195,7 +2195,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation>No se ha podido leer el zip · %1</translation>
+        <translation>No se ha podido leer el zip: %1</translation>
     </message>
     <message>
         <source>확인 못함</source>
@@ -3258,6 +3258,14 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>%1 · 원인을 알 수 없습니다</source>
         <translation>%1 · causa desconocida</translation>
     </message>
+    <message>
+        <source>검증 실패 · %1</source>
+        <translation>Error de validación: %1</translation>
+    </message>
+    <message>
+        <source>업로드 실패 · %1</source>
+        <translation>Error de subida: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
@@ -3956,7 +3964,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>No se ha podido leer la estructura del zip; se omiten las comprobaciones de contenido y de tamaño de página de 16 KB · %1</translation>
+        <translation>No se ha podido leer la estructura del zip, así que se omiten las comprobaciones de contenido y de tamaño de página de 16 KB: %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -4868,11 +4876,11 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>%1 오류와 함께 끝났습니다 · %2</source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation>%1 ha terminado con errores · %2</translation>
+        <translation>%1 ha terminado con errores: %2</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation>Error de %1 · %2</translation>
+        <translation>Error de %1: %2</translation>
     </message>
     <message>
         <source>%1 (기대 %2)</source>
@@ -4896,7 +4904,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation>Firma JAR dañada · %1</translation>
+        <translation>Firma JAR dañada: %1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
@@ -5815,7 +5823,7 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
     </message>
     <message>
         <source>조회 실패 · %1</source>
-        <translation>Error de consulta · %1</translation>
+        <translation>Error de consulta: %1</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  현재 버전이 최신</source>
@@ -6240,6 +6248,10 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
         <source>보기 방식</source>
         <translation>Vista</translation>
     </message>
+    <message>
+        <source>딸려오는 라이브러리</source>
+        <translation>Trae</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6354,7 +6366,7 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
     </message>
     <message>
         <source>쓰기 실패: %1 · %2</source>
-        <translation>Error de escritura: %1 · %2</translation>
+        <translation>No se ha podido escribir %1: %2</translation>
     </message>
     <message>
         <source>정규식 오류</source>
@@ -6463,7 +6475,7 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
     </message>
     <message>
         <source>기기 목록 실패 (exit %1) · %2</source>
-        <translation>Error en la lista de dispositivos (exit %1) · %2</translation>
+        <translation>Error en la lista de dispositivos (exit %1): %2</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
@@ -6623,11 +6635,11 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation>No se ha encontrado el dispositivo · %1</translation>
+        <translation>No se ha encontrado el dispositivo: %1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation>No hay dispositivos conectados · %1</translation>
+        <translation>No hay dispositivos conectados: %1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>
@@ -6944,6 +6956,10 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
             <numerusform>Trae %n biblioteca · compartidas con otras dependencias directas: %1</numerusform>
             <numerusform>Trae %n bibliotecas · compartidas con otras dependencias directas: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다.</source>
+        <translation>Gradle no ha podido obtener esta biblioteca, así que no se sabe qué bibliotecas trae.</translation>
     </message>
 </context>
 <context>
@@ -13756,11 +13772,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀 · %1</source>
-        <translation>Subida a Play omitida · %1</translation>
+        <translation>Subida a Play omitida: %1</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation>Error de comprobación · %1</translation>
+        <translation>Error de comprobación: %1</translation>
     </message>
     <message>
         <source>복사: %1</source>
@@ -13912,6 +13928,14 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>❌ 설치하지 않았습니다: %1</source>
         <translation>❌ No se ha instalado: %1</translation>
     </message>
+    <message>
+        <source>Play · 업로드 실패 · %1</source>
+        <translation>Error al subir a Play: %1</translation>
+    </message>
+    <message>
+        <source>Play %1 · 업로드 실패 · %2</source>
+        <translation>Error al subir a Play (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>JobQueueFile</name>
@@ -13932,7 +13956,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>다시 검사 실패 · %1 (아래는 이전 검사 결과)</source>
-        <translation>Error al volver a comprobar · %1 (abajo, el resultado anterior)</translation>
+        <translation>Error al volver a comprobar: %1 (abajo, el resultado anterior)</translation>
     </message>
     <message>
         <source>실행 중</source>
@@ -14103,7 +14127,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation>Error de comprobación · %1</translation>
+        <translation>Error de comprobación: %1</translation>
     </message>
     <message>
         <source>원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다.</source>
@@ -14498,7 +14522,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation>%1 falló · %2</translation>
+        <translation>%1 falló: %2</translation>
     </message>
     <message>
         <source>%1 취소됨</source>
@@ -25938,7 +25962,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>Volver a leer TestFlight</translation>
+        <translation type="vanished">Volver a leer TestFlight</translation>
     </message>
     <message>
         <source>내부</source>
@@ -26967,7 +26991,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>Volver a leer TestFlight</translation>
+        <translation type="vanished">Volver a leer TestFlight</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
@@ -27451,6 +27475,19 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
         <translation>App Store Connect no respondió y no se han podido volver a cargar las compilaciones y los grupos, así que aún no se sabe si los cambios han llegado. Se comprobará al volver a cargar.</translation>
+    </message>
+    <message>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」 버튼을 누르세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
+        <translation>No se ha podido leer la contraseña de la cuenta de demostración del %1: %2 La contraseña no se ha perdido: desbloquea o inicia el %3 y haz clic en «%4».</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>No ha indicado el motivo.</translation>
+    </message>
+    <message>
+        <source>TestFlight 다시 읽기</source>
+        <translation>Volver a leer TestFlight</translation>
     </message>
 </context>
 <context>

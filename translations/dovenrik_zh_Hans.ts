@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation>无法读取 zip · %1</translation>
+        <translation>无法读取 zip：%1</translation>
     </message>
     <message>
         <source>확인 못함</source>
@@ -3227,6 +3227,14 @@
         <source>%1 · 원인을 알 수 없습니다</source>
         <translation>%1 · 原因不明</translation>
     </message>
+    <message>
+        <source>검증 실패 · %1</source>
+        <translation>验证失败：%1</translation>
+    </message>
+    <message>
+        <source>업로드 실패 · %1</source>
+        <translation>上传失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
@@ -3923,7 +3931,7 @@
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>无法读取 zip 结构，跳过组成和 16KB 页面大小检查 · %1</translation>
+        <translation>无法读取 zip 结构，跳过组成和 16KB 页面大小检查：%1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -4833,11 +4841,11 @@
     <message>
         <source>%1 오류와 함께 끝났습니다 · %2</source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation>%1 以错误结束 · %2</translation>
+        <translation>%1 以错误结束：%2</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation>%1 失败 · %2</translation>
+        <translation>%1 失败：%2</translation>
     </message>
     <message>
         <source>%1 (기대 %2)</source>
@@ -4861,7 +4869,7 @@
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation>JAR 签名已损坏 · %1</translation>
+        <translation>JAR 签名已损坏：%1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
@@ -5760,7 +5768,7 @@
     </message>
     <message>
         <source>조회 실패 · %1</source>
-        <translation>查询失败 · %1</translation>
+        <translation>查询失败：%1</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  현재 버전이 최신</source>
@@ -6181,6 +6189,10 @@
         <source>보기 방식</source>
         <translation>显示方式</translation>
     </message>
+    <message>
+        <source>딸려오는 라이브러리</source>
+        <translation>带入的库</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6295,7 +6307,7 @@
     </message>
     <message>
         <source>쓰기 실패: %1 · %2</source>
-        <translation>写入失败：%1 · %2</translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>정규식 오류</source>
@@ -6403,7 +6415,7 @@
     </message>
     <message>
         <source>기기 목록 실패 (exit %1) · %2</source>
-        <translation>获取设备列表失败（exit %1）· %2</translation>
+        <translation>获取设备列表失败（exit %1）：%2</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
@@ -6563,11 +6575,11 @@
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation>找不到设备 · %1</translation>
+        <translation>找不到设备：%1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation>没有已连接的设备 · %1</translation>
+        <translation>没有已连接的设备：%1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>
@@ -6874,6 +6886,10 @@
         <translation>
             <numerusform>随之引入的库 %n 个 · 与其他直接依赖项重叠的 %1 个</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다.</source>
+        <translation>Gradle 未能获取此库，因此不知道它会带入哪些库。</translation>
     </message>
 </context>
 <context>
@@ -13638,11 +13654,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play 업로드 건너뜀 · %1</source>
-        <translation>已跳过 Play 上传 · %1</translation>
+        <translation>已跳过 Play 上传：%1</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation>检查失败 · %1</translation>
+        <translation>检查失败：%1</translation>
     </message>
     <message>
         <source>복사: %1</source>
@@ -13794,6 +13810,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>❌ 설치하지 않았습니다: %1</source>
         <translation>❌ 未安装：%1</translation>
     </message>
+    <message>
+        <source>Play · 업로드 실패 · %1</source>
+        <translation>Play 上传失败：%1</translation>
+    </message>
+    <message>
+        <source>Play %1 · 업로드 실패 · %2</source>
+        <translation>Play %1 上传失败：%2</translation>
+    </message>
 </context>
 <context>
     <name>JobQueueFile</name>
@@ -13814,7 +13838,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다시 검사 실패 · %1 (아래는 이전 검사 결과)</source>
-        <translation>重新检查失败 · %1（以下为上次检查的结果）</translation>
+        <translation>重新检查失败：%1（以下为上次检查的结果）</translation>
     </message>
     <message>
         <source>실행 중</source>
@@ -13985,7 +14009,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation>检查失败 · %1</translation>
+        <translation>检查失败：%1</translation>
     </message>
     <message>
         <source>원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다.</source>
@@ -14378,7 +14402,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation>%1 失败 · %2</translation>
+        <translation>%1 失败：%2</translation>
     </message>
     <message>
         <source>%1 취소됨</source>
@@ -25720,7 +25744,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>重新读取 TestFlight</translation>
+        <translation type="vanished">重新读取 TestFlight</translation>
     </message>
     <message>
         <source>내부</source>
@@ -26731,7 +26755,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation>重新读取 TestFlight</translation>
+        <translation type="vanished">重新读取 TestFlight</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
@@ -27213,6 +27237,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다.</source>
         <translation>App Store Connect 没有回应，也无法重新读取构建版本和群组，因此尚不清楚是否已生效。重新读取时会进行确认。</translation>
+    </message>
+    <message>
+        <source>데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 「%4」 버튼을 누르세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;, %4 the reload button&apos;s name.</extracomment>
+        <translation>无法从%1读取演示账户密码：%2 密码并未丢失——请解锁或启动%3，然后点击“%4”。</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>未给出原因。</translation>
+    </message>
+    <message>
+        <source>TestFlight 다시 읽기</source>
+        <translation>重新读取 TestFlight</translation>
     </message>
 </context>
 <context>

@@ -26,10 +26,16 @@ StoredText Result::storedSummaryTitle() const {
     if (success) return StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "App Store 검증 통과"));
     const StoredText base = validatedOnly ? StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "검증 실패"))
                                           : StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "업로드 실패"));
+    // The error is a sentence: each language joins it to the label in one text of its own.
+    const auto withError = [&](const StoredText &error) {
+        return (validatedOnly ? StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "검증 실패 · %1"))
+                              : StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "업로드 실패 · %1")))
+            .arg(error);
+    };
     for (const StoredText &error : errors) {
         if (!error.isVerbatim()) {
             if (!error.isEmpty())
-                return StoredText::joined({base, error}, QStringLiteral(" · "));
+                return withError(error);
             continue;
         }
         QString line = oneLine(error.text());
@@ -37,7 +43,7 @@ StoredText Result::storedSummaryTitle() const {
             continue;
         if (TextRules::graphemeCount(line) > 160)
             line = TextRules::graphemePrefix(line, 160) + QStringLiteral("…");
-        return StoredText::joined({base, line}, QStringLiteral(" · "));
+        return withError(StoredText(line));
     }
     return StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "%1 · 원인을 알 수 없습니다")).arg(base);
 }

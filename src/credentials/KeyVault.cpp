@@ -73,8 +73,15 @@ KeyVaultEntry newEntry(const QString &id, KeyVaultEntry::Kind kind, const QStrin
 Outcome storeAndSave(KeyVaultEntry newValue, const QByteArray &bytes, Defaults &defaults, KeyVaultBackend &backend) {
     // The body a replaced entry names now: a newer key of the same account has the same id (a
     // service account's e-mail), so the keyring must get it back when the new entry is not saved.
-    const std::optional<QByteArray> replacedBody =
-        entry(newValue.id, defaults).has_value() ? backend.read(newValue.id) : std::nullopt;
+    std::optional<QByteArray> replacedBody;
+    if (entry(newValue.id, defaults).has_value()) {
+        KeyVaultBackend::Lookup replaced = backend.lookUp(newValue.id);
+        // A body the keyring did not answer for could not be put back: nothing replaces it.
+        if (replaced.status == KeyVaultBackend::Lookup::Status::unanswered)
+            return Outcome::failed(Reason::keychainStoreFailed);
+        if (replaced.status == KeyVaultBackend::Lookup::Status::found)
+            replacedBody = std::move(replaced.bytes);
+    }
     newValue.storedInVault = backend.store(bytes, newValue.id);
     if (!newValue.storedInVault)
         return Outcome::failed(Reason::keychainStoreFailed);

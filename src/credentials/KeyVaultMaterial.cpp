@@ -140,9 +140,13 @@ QString safeFileName(const QString &text) {
 Availability availability(const KeyVaultEntry &entry, KeyVaultBackend &backend) {
     if (sourceExists(entry))
         return Availability::sourceFile;
-    if (backend.read(entry.id))
+    const KeyVaultBackend::Lookup::Status status = backend.lookUp(entry.id).status;
+    if (status == KeyVaultBackend::Lookup::Status::found)
         return Availability::inKeychain;
-    return entry.storedInVault ? Availability::keychainMissing : Availability::notStored;
+    if (!entry.storedInVault)
+        return Availability::notStored;
+    return status == KeyVaultBackend::Lookup::Status::unanswered ? Availability::keychainUnanswered
+                                                                 : Availability::keychainMissing;
 }
 
 } // namespace KeyVaultMaterial

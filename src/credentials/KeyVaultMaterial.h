@@ -22,7 +22,9 @@ private:
     Kind m_kind;
 };
 
-enum class Availability { sourceFile, inKeychain, keychainMissing, notStored };
+// keychainUnanswered: the vault put the body in the keyring, which did not answer (locked, not
+// running), so whether it holds the body is not known.
+enum class Availability { sourceFile, inKeychain, keychainMissing, keychainUnanswered, notStored };
 
 // Throws Failure: bodyNotFound when neither the file nor the keyring has the body,
 // keychainUnavailable when the keyring did not answer (locked, not running).

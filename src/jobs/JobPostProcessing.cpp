@@ -165,11 +165,11 @@ std::optional<StoredText> keptReason(const StoredText &reason) {
 
 StoredText playFailureText(const QString &track, const StoredText &detail) {
     const QString t = TextRules::trimmed(track, TrimSet::whitespaceAndNewlines);
-    const StoredText text = t.isEmpty() ? postProcessingText("Play · 업로드 실패")
-                                        : postProcessingText("Play %1 · 업로드 실패").arg(t);
+    // The reason is a sentence: each language joins it to the label in one text of its own.
     if (const auto d = keptReason(detail))
-        return StoredText::joined({text, *d}, QStringLiteral(" · "));
-    return text;
+        return t.isEmpty() ? postProcessingText("Play · 업로드 실패 · %1").arg(*d)
+                           : postProcessingText("Play %1 · 업로드 실패 · %2").arg(t, *d);
+    return t.isEmpty() ? postProcessingText("Play · 업로드 실패") : postProcessingText("Play %1 · 업로드 실패").arg(t);
 }
 
 StoredText playSkippedText(const StoredText &reason) {

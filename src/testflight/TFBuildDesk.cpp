@@ -231,8 +231,7 @@ std::optional<TFReviewDetail> TFBuildDesk::effectiveReviewDetail() const {
 }
 
 void TFBuildDesk::updateReviewDetail(const TFReviewDetail &from, const TFReviewDetail &to) {
-    m_owner.passwordChosen();
-    m_owner.editDraft([&](TFDraft &draft) { draft.setReviewDetail(TFReviewDetailDraft{from, to}); });
+    m_owner.editReviewDetail(from, to);
 }
 
 QCoro::Task<void> TFBuildDesk::loadReviewDetail() {

@@ -167,6 +167,15 @@ QStringList TFChanges::draftProblems() const {
         if (TextRules::graphemeCount(e.to) > whatsNewLimit)
             problems << e.buildTitle + dot + e.locale +
                             tr(": 「테스트할 내용」은 %1자까지 쓸 수 있습니다.").arg(whatsNewLimit);
+    // The keyring did not answer for a demo password: the one the user typed may be whole in it.
+    if (const std::optional<QString> why = m_owner.passwordsUnanswered(); why && draft.reviewDetail)
+        //: %1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: "키링을", %4 the
+        //: reload button's name.
+        problems << tr("데모 계정 암호를 %1에서 읽지 못했습니다: %2 암호가 없어진 것은 아닙니다 — %3 잠금 해제하거나 "
+                       "실행한 뒤 「%4」 버튼을 누르세요.")
+                        .arg(Keychain::storeName(), why->isEmpty() ? tr("이유를 알려 주지 않았습니다.") : *why,
+                             TextRules::withParticle(Keychain::shortName(), TextRules::Particle::object),
+                             TestFlightController::reloadTitle());
     // The keyring lost the demo password the user typed: applying now would quietly drop it.
     if (m_owner.passwordUnrestored() && draft.reviewDetail)
         problems << tr("데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.")

@@ -26,6 +26,18 @@ QString passwordAccount(const QString &appID, const char *side) {
     return QStringLiteral("demoAccountPassword.") + QLatin1String(side) + QLatin1Char('.') + appID;
 }
 
+using KeyringStatus = KeyVaultBackend::Lookup::Status;
+
+// What the keyring answers for one side's stored password: found puts it in password, unanswered
+// its reason in why.
+KeyringStatus readPassword(KeyVaultBackend &keyring, const QString &appID, const char *side, QString &password,
+                           QString &why) {
+    const KeyVaultBackend::Lookup read = keyring.lookUp(passwordAccount(appID, side));
+    if (read.status == KeyringStatus::found) password = QString::fromUtf8(read.bytes);
+    if (read.status == KeyringStatus::unanswered) why = read.why;
+    return read.status;
+}
+
 QString messageOf(const std::exception_ptr &error) {
     try {
         std::rethrow_exception(error);
@@ -92,6 +104,8 @@ QString TestFlightController::title(Page page) {
     return {};
 }
 
+QString TestFlightController::reloadTitle() { return tr("TestFlight 다시 읽기"); }
+
 QString TestFlightController::rawValue(Page page) {
     switch (page) {
     case Page::builds: return QStringLiteral("builds");
@@ -145,6 +159,7 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_errorText.clear();
     m_loaded = false;
     m_passwordUnrestored = false;
+    m_unansweredPasswords.reset();
     m_storedPasswords.reset();
     m_buildDesk->reset();
     m_groupDesk->reset();
@@ -160,20 +175,27 @@ TFDraft TestFlightController::readStoredDraft(const QString &appID) {
     if (!stored) return {};
     TFDraft draft = stored->draft;
     if (draft.reviewDetail) {
+        UnansweredPasswords unanswered;
         const auto restore = [&](TFReviewDetail &side, const char *name, bool inKeyring) {
-            if (!side.demoAccountPassword.isEmpty()) return true;
-            const std::optional<QByteArray> secret = m_passwords->read(passwordAccount(appID, name));
-            if (secret) side.demoAccountPassword = QString::fromUtf8(*secret);
-            return secret || !inKeyring;
+            if (!side.demoAccountPassword.isEmpty()) return KeyringStatus::found;
+            const KeyringStatus status = readPassword(*m_passwords, appID, name, side.demoAccountPassword, unanswered.why);
+            // A side that put no password in the keyring misses none.
+            return inKeyring ? status : KeyringStatus::found;
         };
-        restore(draft.reviewDetail->from, "from", stored->fromPasswordInKeyring);
-        if (!restore(draft.reviewDetail->to, "to", stored->toPasswordInKeyring)) {
-            // The password the user typed is lost: the one read from App Store Connect stands in,
-            // so nothing is sent for it, and apply waits until the user has looked at the detail.
-            draft.reviewDetail->to.demoAccountPassword = draft.reviewDetail->from.demoAccountPassword;
-            m_passwordUnrestored = true;
+        TFReviewDetailDraft &review = *draft.reviewDetail;
+        unanswered.from = restore(review.from, "from", stored->fromPasswordInKeyring) == KeyringStatus::unanswered;
+        const KeyringStatus to = restore(review.to, "to", stored->toPasswordInKeyring);
+        if (to != KeyringStatus::found) {
+            // The one read from App Store Connect stands in, so nothing is sent for it. A password
+            // the keyring lost waits until the user has looked at the detail; one it did not
+            // answer for, until it answers.
+            review.to.demoAccountPassword = review.from.demoAccountPassword;
+            m_passwordUnrestored = to == KeyringStatus::notFound;
+            unanswered.to = to == KeyringStatus::unanswered;
+            unanswered.toStandIn = review.to.demoAccountPassword;
         }
-        m_storedPasswords = std::pair(draft.reviewDetail->from.demoAccountPassword, draft.reviewDetail->to.demoAccountPassword);
+        if (unanswered.from || unanswered.to) m_unansweredPasswords = unanswered;
+        m_storedPasswords = std::pair(review.from.demoAccountPassword, review.to.demoAccountPassword);
     }
     return draft;
 }
@@ -198,14 +220,60 @@ void TestFlightController::storePasswords(const QString &appID, const std::optio
     // Each keystroke elsewhere in the draft saves it: the keyring is written only when a
     // password itself changed.
     if (wanted == m_storedPasswords) return;
-    const auto put = [&](const char *side, const QString &password) {
+    const auto put = [&](const char *side, const QString &password, bool *unanswered, const QString &standIn) {
+        // What the keyring did not answer for stays as it is there until another password takes
+        // its place.
+        if (unanswered && *unanswered && password == standIn) return;
         const QString account = passwordAccount(appID, side);
-        if (password.isEmpty()) m_passwords->remove(account);
-        else m_passwords->store(password.toUtf8(), account);
+        const bool written = password.isEmpty() ? m_passwords->remove(account) : m_passwords->store(password.toUtf8(), account);
+        if (unanswered && written) *unanswered = false;
     };
-    put("from", wanted ? wanted->first : QString());
-    put("to", wanted ? wanted->second : QString());
+    UnansweredPasswords *unanswered = m_unansweredPasswords ? &*m_unansweredPasswords : nullptr;
+    put("from", wanted ? wanted->first : QString(), unanswered ? &unanswered->from : nullptr, QString());
+    put("to", wanted ? wanted->second : QString(), unanswered ? &unanswered->to : nullptr,
+        unanswered ? unanswered->toStandIn : QString());
+    if (unanswered && !unanswered->from && !unanswered->to) m_unansweredPasswords.reset();
     m_storedPasswords = wanted;
+}
+
+std::optional<QString> TestFlightController::passwordsUnanswered() const {
+    return m_unansweredPasswords ? std::optional(m_unansweredPasswords->why) : std::nullopt;
+}
+
+void TestFlightController::readUnansweredPasswords() {
+    if (!m_appID || !m_unansweredPasswords || !m_draft.reviewDetail) return;
+    UnansweredPasswords unanswered = *m_unansweredPasswords;
+    TFReviewDetailDraft review = *m_draft.reviewDetail;
+    std::pair<QString, QString> stored = m_storedPasswords.value_or(std::pair<QString, QString>());
+    QString read;
+    // The "from" side is unanswered only while nothing replaced its empty stand-in.
+    if (unanswered.from && readPassword(*m_passwords, *m_appID, "from", read, unanswered.why) != KeyringStatus::unanswered) {
+        unanswered.from = false;
+        review.from.demoAccountPassword = stored.first = read;
+    }
+    read.clear();
+    if (unanswered.to) {
+        const KeyringStatus status = readPassword(*m_passwords, *m_appID, "to", read, unanswered.why);
+        const bool standing = review.to.demoAccountPassword == unanswered.toStandIn;
+        if (status == KeyringStatus::found) {
+            stored.second = read;
+            if (standing) review.to.demoAccountPassword = read;
+        } else if (status == KeyringStatus::notFound) {
+            // Lost after all: the stand-in stays, as for a password found missing at the start.
+            stored.second = standing ? review.to.demoAccountPassword : QString();
+            m_passwordUnrestored = standing;
+        }
+        unanswered.to = status == KeyringStatus::unanswered;
+    }
+    if (unanswered.from || unanswered.to)
+        m_unansweredPasswords = unanswered;
+    else
+        m_unansweredPasswords.reset();
+    m_storedPasswords = stored;
+    // What the keyring gave back is the draft's own, not an edit made now.
+    m_draft.reviewDetail = review;
+    saveDraft();
+    Q_EMIT changed();
 }
 
 void TestFlightController::saveDraftSoon() {
@@ -219,15 +287,21 @@ void TestFlightController::saveDraftSoon() {
 void TestFlightController::saveDraft() {
     m_draftSave.stop();
     if (!m_appID) return;
-    // The journal of an apply stays on disk until it ends, even once nothing is left to send.
-    if (m_draft.changeCount() == 0 && !m_draft.applying) {
+    // The journal of an apply stays on disk until it ends, even once nothing is left to send, and
+    // so does a review draft whose password the keyring did not answer for.
+    if (m_draft.changeCount() == 0 && !m_draft.applying && !m_unansweredPasswords) {
         m_drafts->remove(*m_appID);
         storePasswords(*m_appID, std::nullopt);
         return;
     }
     storePasswords(*m_appID, m_draft.reviewDetail);
     // Encoded and written behind: every mark and every key in a text saves the draft.
-    m_drafts->save(*m_appID, TFStoredDraft::of(m_draft));
+    TFStoredDraft stored = TFStoredDraft::of(m_draft);
+    if (m_unansweredPasswords) {
+        stored.fromPasswordInKeyring = stored.fromPasswordInKeyring || m_unansweredPasswords->from;
+        stored.toPasswordInKeyring = stored.toPasswordInKeyring || m_unansweredPasswords->to;
+    }
+    m_drafts->save(*m_appID, stored);
 }
 
 void TestFlightController::changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change,
@@ -250,7 +324,12 @@ void TestFlightController::changeDraftOf(const QString &appID, const std::functi
 }
 
 void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change, Save save) {
+    const std::optional<TFReviewDetailDraft> review = m_draft.reviewDetail;
     change(m_draft);
+    // A review draft left with no change but a password the keyring did not answer for keeps its
+    // place: that password may be the user's change. Only discarding the review draft drops it.
+    if (m_unansweredPasswords && review && !m_draft.reviewDetail)
+        m_draft.reviewDetail = TFReviewDetailDraft{review->from, review->from};
     if (m_appID) m_changes->noteMeanwhile(*m_appID, m_draft);
     if (!m_draft.reviewDetail) m_passwordUnrestored = false;
     Q_EMIT changed();
@@ -261,11 +340,27 @@ void TestFlightController::editDraft(const std::function<void(TFDraft &)> &chang
 }
 
 void TestFlightController::discardDraft() {
+    m_unansweredPasswords.reset();
     editDraft([](TFDraft &draft) { draft.discardAll(); });
 }
 
 void TestFlightController::clearReviewDetailDraft() {
+    m_unansweredPasswords.reset();
     editDraft([](TFDraft &draft) { draft.dropReviewDetail(); });
+}
+
+void TestFlightController::editReviewDetail(const TFReviewDetail &from, TFReviewDetail to) {
+    m_passwordUnrestored = false;
+    // Left as it was, the password the keyring did not answer for stands in as the one App Store
+    // Connect holds, so the plan shows no change of it.
+    if (m_unansweredPasswords && m_unansweredPasswords->to &&
+        to.demoAccountPassword == m_unansweredPasswords->toStandIn)
+        to.demoAccountPassword = m_unansweredPasswords->toStandIn = from.demoAccountPassword;
+    editDraft([&](TFDraft &draft) {
+        const bool keep = m_unansweredPasswords.has_value();
+        draft.setReviewDetail(TFReviewDetailDraft{from, to});
+        if (keep && !draft.reviewDetail) draft.reviewDetail = TFReviewDetailDraft{from, to};
+    });
 }
 
 std::optional<TFBuild> TestFlightController::build(const std::optional<QString> &buildID) const {
@@ -282,6 +377,7 @@ QCoro::Task<void> TestFlightController::load() {
     const ResultGuard guard = forConfiguration();
     m_isLoading = true;
     m_errorText.clear();
+    readUnansweredPasswords();
     Q_EMIT changed();
 
     std::optional<Attempt<QList<TFBuild>>> readBuilds;

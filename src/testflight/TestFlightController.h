@@ -47,6 +47,8 @@ public:
     static QString title(Page page);
     static std::optional<Page> pageFromRaw(const QString &raw);
     static QString rawValue(Page page);
+    // The name of the button that reads TestFlight again.
+    static QString reloadTitle();
     Page page() const { return m_page; }
     void setPage(Page page);
 
@@ -126,6 +128,13 @@ public:
     // keyring: the apply waits until the user has seen the detail and chosen its password.
     bool passwordUnrestored() const { return m_passwordUnrestored; }
     void passwordChosen() { m_passwordUnrestored = false; }
+    // The keyring did not answer for a stored password of the review draft (locked, not running):
+    // its reason, empty when it gave none; none while it answered for both. The apply waits
+    // until it answers; reading TestFlight again (load) asks it again.
+    std::optional<QString> passwordsUnanswered() const;
+    // The review draft as the detail sheet leaves it: from as App Store Connect holds it, to as
+    // the user edited it.
+    void editReviewDetail(const TFReviewDetail &from, TFReviewDetail to);
 
     // The parts, one per page and one for the pending changes.
     // The builds by version, the chosen one, its edits and actions, the beta review detail.
@@ -150,6 +159,9 @@ private:
     // thread: what a damaged one says, empty when it read; none when the configuration changed.
     QCoro::Task<std::optional<QString>> takeInJournalFile(QString appID);
     void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
+    // Asks the keyring again for the stored passwords it did not answer for, and puts what it
+    // holds into the review draft where nothing replaced them meanwhile.
+    void readUnansweredPasswords();
     void saveDraftSoon();
 
     Defaults &m_defaults;
@@ -181,6 +193,18 @@ private:
     // write the keyring again; and whether the typed password could not be read back.
     std::optional<std::pair<QString, QString>> m_storedPasswords;
     bool m_passwordUnrestored = false;
+    // The sides of the review draft whose stored password the keyring did not answer for, its
+    // reason, and what stands in for the "to" password meanwhile (the "from" one is empty). Such
+    // a password may be whole in the keyring: it is neither written over nor removed, and the
+    // review draft keeps its place, until the keyring answers, the user types another or
+    // discards the review draft.
+    struct UnansweredPasswords {
+        bool from = false;
+        bool to = false;
+        QString why;
+        QString toStandIn;
+    };
+    std::optional<UnansweredPasswords> m_unansweredPasswords;
     // Made after, and gone before, everything above that they work on.
     std::unique_ptr<TFBuildDesk> m_buildDesk;
     std::unique_ptr<TFChanges> m_changes;

@@ -80,6 +80,34 @@ Joined joined(const QString &text) {
     return result;
 }
 
+QString joinedWithin(const QString &text, const QFont &font, double width) {
+    const Joined laid = joined(text);
+    if (laid.from.isEmpty()) return text;
+    // Laid out with no room at all, each line holds one stretch that may not be broken.
+    QTextLayout layout(QString(laid.text).replace(QLatin1Char('\n'), QChar::LineSeparator), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QString kept;
+    kept.reserve(laid.text.size());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        const QStringView stretch = QStringView(laid.text).mid(line.textStart(), line.textLength());
+        if (line.naturalTextWidth() <= width)
+            kept += stretch;
+        else
+            for (const QChar c : stretch)
+                if (c != QChar(0x2060)) kept += c;
+    }
+    layout.endLayout();
+    return kept;
+}
+
+QString withoutJoiners(QString text) {
+    return text.remove(QChar(0x2060));
+}
+
 double widestUnbroken(const QString &text, const QFont &font) {
     // Laid out with no room at all, each line holds one stretch that may not be broken.
     const Joined laid = joined(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator));

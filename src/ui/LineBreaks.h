@@ -35,6 +35,14 @@ struct Joined {
 };
 Joined joined(const QString &text);
 
+// joined(text).text with the joiners left out of each stretch wider than width in font: a word
+// of a label that wraps at its word boundaries only (a QLabel) would run past its line, where a
+// phrase with no room still breaks inside. The text as it is when nothing is to be joined.
+QString joinedWithin(const QString &text, const QFont &font, double width);
+
+// text without the word joiners joined() puts in: what a reader selects and copies.
+QString withoutJoiners(QString text);
+
 // How wide the widest stretch of text is that a wrapped line never breaks inside (a word, a
 // Japanese phrase) in font: the least room a column needs to break text only between them.
 double widestUnbroken(const QString &text, const QFont &font);

@@ -1,15 +1,40 @@
 #include "ui/VeskTextSelection.h"
 
-#include "ui/TextCut.h"
-
 #include "kit/VeskAppearance.h"
+#include "ui/LineBreaks.h"
+#include "ui/TextCut.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
 
+#include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QTextLayout>
 
 #include <cmath>
+
+namespace {
+
+// What the label's own menu copies holds the word joiners it lays out with: they are taken out
+// as soon as it is on the clipboard, so a paste gets the text as it reads. Set up once, for every
+// such text; only what this program put there is touched.
+void keepJoinersOffTheClipboard() {
+    static bool watching = false;
+    if (watching || !QGuiApplication::clipboard()) return;
+    watching = true;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const auto clean = [clipboard](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard ? !clipboard->ownsClipboard() : !clipboard->ownsSelection()) return;
+        const QString copied = clipboard->text(mode);
+        if (copied.contains(QChar(0x2060))) clipboard->setText(LineBreaks::withoutJoiners(copied), mode);
+    };
+    QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, [clean] { clean(QClipboard::Clipboard); });
+    QObject::connect(clipboard, &QClipboard::selectionChanged, clipboard, [clean] { clean(QClipboard::Selection); });
+}
+
+} // namespace
 
 namespace VeskTextSelection {
 
@@ -29,14 +54,21 @@ void apply(QLabel *label) {
     VeskStyle::follow(label, paint);
 }
 
+void breakAtPhrases(QMessageBox &box) {
+    keepJoinersOffTheClipboard();
+    box.setText(LineBreaks::joined(LineBreaks::withoutJoiners(box.text())).text);
+    if (!box.informativeText().isEmpty())
+        box.setInformativeText(LineBreaks::joined(LineBreaks::withoutJoiners(box.informativeText())).text);
+}
+
 } // namespace VeskTextSelection
 
 VeskSelectableText::VeskSelectableText(const QString &text, double points, QFont::Weight weight, VeskTint color,
                                        QWidget *parent)
-    : QLabel(parent), m_points(points), m_weight(weight), m_color(std::move(color)) {
+    : QLabel(parent), m_points(points), m_weight(weight), m_color(std::move(color)), m_fullText(text) {
     setTextFormat(Qt::PlainText);
-    setText(text);
     setWordWrap(true);
+    keepJoinersOffTheClipboard();
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     VeskTextSelection::apply(this);
@@ -47,34 +79,66 @@ void VeskSelectableText::restyle() {
     QFont font = VeskFont::scaled(m_points, m_weight, m_monospaced);
     setFont(font);
     VeskStyle::setTextColor(this, m_color.resolve());
-    elideToWidth();
+    fitToWidth();
     updateGeometry();
+}
+
+void VeskSelectableText::setText(const QString &text) {
+    m_fullText = text;
+    fitToWidth();
+}
+
+QString VeskSelectableText::text() const {
+    return LineBreaks::withoutJoiners(QLabel::text());
+}
+
+QString VeskSelectableText::selectedText() const {
+    return LineBreaks::withoutJoiners(QLabel::selectedText());
 }
 
 void VeskSelectableText::setElide(Qt::TextElideMode mode) {
     if (mode == m_elide) return;
-    if (!m_fullText.isNull()) setText(m_fullText);
-    m_fullText = mode == Qt::ElideNone ? QString() : text();
     m_elide = mode;
     setWordWrap(mode == Qt::ElideNone);
-    elideToWidth();
+    fitToWidth();
     updateGeometry();
 }
 
-void VeskSelectableText::elideToWidth() {
-    if (m_elide == Qt::ElideNone) return;
-    const QString shown = TextCut::elidedLine(m_fullText, QFontMetricsF(font()), std::max(0, contentsRect().width()), m_elide);
-    if (shown != text()) setText(shown);
+void VeskSelectableText::fitToWidth() {
+    const int width = std::max(0, contentsRect().width());
+    const QString shown = m_elide == Qt::ElideNone
+                              ? LineBreaks::joinedWithin(m_fullText, font(), width)
+                              : TextCut::elidedLine(m_fullText, QFontMetricsF(font()), width, m_elide);
+    // Set again only when it changed: setting it clears a selection.
+    if (shown != QLabel::text()) QLabel::setText(shown);
 }
 
 void VeskSelectableText::resizeEvent(QResizeEvent *event) {
     QLabel::resizeEvent(event);
-    elideToWidth();
+    fitToWidth();
+}
+
+void VeskSelectableText::keyPressEvent(QKeyEvent *event) {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->matches(QKeySequence::Copy) && hasSelectedText()) {
+        clipboard->setText(selectedText());
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+    // Selecting with the keyboard sets the selection as the mouse does.
+    if (clipboard->supportsSelection() && hasSelectedText()) clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void VeskSelectableText::mouseReleaseEvent(QMouseEvent *event) {
+    QLabel::mouseReleaseEvent(event);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && hasSelectedText()) clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
 int VeskSelectableText::limitedHeight(int width) const {
     const QMargins margins = contentsMargins();
-    QTextLayout layout(text(), font());
+    QTextLayout layout(QLabel::text(), font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

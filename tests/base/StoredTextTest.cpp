@@ -32,22 +32,26 @@ TEST(StoredText, KeepsWhatItSaysAndWordsItInTheLanguageReadIn) {
         {"arguments", storedKept("%1 (기대 %2)").arg(QStringLiteral("com.acme"), QStringLiteral("com.example.app")),
          "com.acme (기대 com.example.app)", "com.acme (expected com.example.app)"},
         {"count", storedKept("문제 %n건", 2), "문제 2건", "2 issues"},
-        {"a kept argument", storedKept("%1 (기대 %2)").arg(QStringLiteral("—"), storedKept("없음")), "— (기대 없음)", "— (expected None)"},
-        {"pieces", StoredText::joined({storedKept("만료됨"), QStringLiteral(" ("), StoredText::day(expiry), QStringLiteral(")")}),
+        {"a kept argument", storedKept("%1 (기대 %2)").arg(QStringLiteral("—"), storedKept("없음")), "— (기대 없음)",
+         "— (expected None)"},
+        {"pieces",
+         StoredText::joined({storedKept("만료됨"), QStringLiteral(" ("), StoredText::day(expiry), QStringLiteral(")")}),
          "만료됨 (2026-03-04)", "Expired (2026-03-04)"},
         {"an argument holding a placeholder", storedKept("%1 (기대 %2)").arg(QStringLiteral("%2"), QStringLiteral("x")),
          "%2 (기대 x)", "%2 (expected x)"},
         // The particle follows the noun in Korean only: another language words the bare noun.
         {"a noun with its particle",
          storedKept("%1 오류와 함께 끝났습니다 · %2")
-             .arg(StoredText::withParticle(QStringLiteral("aapt2 dump badging"), TextRules::Particle::subject), QStringLiteral("x")),
-         "aapt2 dump badging 이 오류와 함께 끝났습니다 · x", "aapt2 dump badging ended with an error · x"},
+             .arg(StoredText::withParticle(QStringLiteral("aapt2 dump badging"), TextRules::Particle::subject),
+                  QStringLiteral("x")),
+         "aapt2 dump badging 이 오류와 함께 끝났습니다 · x", "aapt2 dump badging ended with an error — x"},
         {"a kept noun with its particle",
          storedKept("%1 오류와 함께 끝났습니다 · %2")
-             .arg(StoredText::withParticle(storedKept("AAB 매니페스트 읽기 (aapt2 대체 경로)"), TextRules::Particle::subject),
+             .arg(StoredText::withParticle(storedKept("AAB 매니페스트 읽기 (aapt2 대체 경로)"),
+                                           TextRules::Particle::subject),
                   QStringLiteral("x")),
          "AAB 매니페스트 읽기 (aapt2 대체 경로)가 오류와 함께 끝났습니다 · x",
-         "Reading the AAB manifest (via aapt2) ended with an error · x"},
+         "Reading the AAB manifest (via aapt2) ended with an error — x"},
     };
     for (const auto &c : cases) {
         const QJsonValue stored = c.text.toJson();

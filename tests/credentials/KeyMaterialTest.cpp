@@ -54,6 +54,12 @@ TEST_F(KeyMaterial, MissingBodyTellsKeychainMissingFromNotStored) {
     EXPECT_EQ(KeyVaultMaterial::availability(entry, backend), KeyVaultMaterial::Availability::keychainMissing);
     entry.storedInVault = false;
     EXPECT_EQ(KeyVaultMaterial::availability(entry, backend), KeyVaultMaterial::Availability::notStored);
+
+    // A keyring that does not answer may hold the body the vault put there: it is not missing.
+    backend.setFailReads(true, QStringLiteral("시스템 키링이 잠겨 있습니다."));
+    EXPECT_EQ(KeyVaultMaterial::availability(entry, backend), KeyVaultMaterial::Availability::notStored);
+    entry.storedInVault = true;
+    EXPECT_EQ(KeyVaultMaterial::availability(entry, backend), KeyVaultMaterial::Availability::keychainUnanswered);
 }
 
 TEST_F(KeyMaterial, P8TextMustBeMoreThanLineBreaksAndKeepsLeadingLines) {

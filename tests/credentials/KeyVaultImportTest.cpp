@@ -118,6 +118,16 @@ TEST_F(KeyVaultImport, AnImportTheSettingsCannotHoldOnAFullDiskFailsAndTakesTheB
                               .failed.value(QStringLiteral("AuthKey_FULL1.p8"));
     EXPECT_EQ(batch, KeyVault::message(KeyVault::Reason::listNotSaved, SystemErrorText::describe(ENOSPC)));
 
+    // A newer key of the listed account while the keyring does not answer for the body it holds:
+    // that body could not be put back, so nothing replaces it.
+    const QByteArray keptBody = backend.items().value(QStringLiteral("google.kept@p.iam"));
+    backend.setFailReads(true, QStringLiteral("시스템 키링이 잠겨 있습니다."));
+    const QString newer = writeKey(QStringLiteral("newer.json"), serviceAccountJson(QStringLiteral("kept@p.iam"), QStringLiteral("other")));
+    const KeyVault::Outcome replaced = KeyVault::parseServiceAccount(newer, {}, true, onDisk, backend);
+    EXPECT_EQ(replaced.kind, KeyVault::Outcome::Kind::failed);
+    EXPECT_EQ(backend.items().value(QStringLiteral("google.kept@p.iam")), keptBody) << "the listed key lost its body";
+    backend.setFailReads(false);
+
     // After a restart the list is the one that was saved.
     const Defaults restarted(settings);
     const QList<KeyVaultEntry> entries = KeyVault::loadEntries(restarted);

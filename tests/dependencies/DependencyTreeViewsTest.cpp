@@ -1,8 +1,11 @@
 #include "dependencies/views/DependencyRelationsPanel.h"
 #include "dependencies/views/DependencyTreeRows.h"
 
+#include "dependencies/DependencySidebar.h"
 #include "dependencies/DependencyTestText.h"
+#include "dependencies/views/DependencySidebarRow.h"
 #include "support/Screenshot.h"
+#include "support/TestSupport.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
@@ -146,6 +149,35 @@ TEST(DependencyRelationsPanel, SummarisesThePaths) {
     EXPECT_EQ(DependencyRelationsPanel::tabTitles(3, 0), (QStringList{qs("끌어온 경로 3"), qs("딸려오는 라이브러리 0")}));
     EXPECT_EQ(DependencyRelationsPanel::pulledInLine(okhttp, 0), qs("딸려오는 라이브러리가 없습니다."));
     EXPECT_EQ(DependencyRelationsPanel::pulledInLine(okhttp, 4), qs("okhttp 를 넣으면 함께 들어오는 라이브러리입니다."));
+}
+
+// A library Gradle marked FAILED (Debian's Gradle 4.4.1, tests/fixtures/android/capture-gradle-
+// failures.sh): what it pulls in is not known, so no screen that shows it counts none.
+TEST(DependencyTreeViews, ALibraryGradleCouldNotResolveCountsNothingItPullsIn) {
+    const DependencyGraph g = DependencyGraph::parse(QString::fromUtf8(TestSupport::readFile(TestSupport::fixturePath(
+                                                         qs("android/gradle-4.4.1-unresolved-dependencies.txt")))),
+                                                     qs("releaseRuntimeClasspath"));
+    ASSERT_TRUE(g.unresolved.contains(retrofit));
+    const QString unknown = qs("Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다.");
+
+    QHash<QString, std::optional<qint64>> counts;
+    for (const DependencySidebarEntry &entry : DependencySidebar::directEntries(g, {}))
+        counts.insert(entry.title, DependencySidebarRow::shownCount(entry));
+    EXPECT_EQ(counts.value(qs("gson")), std::optional<qint64>(0));
+    EXPECT_EQ(counts.value(qs("retrofit")), std::nullopt);
+
+    DirectDependencyTreeView view(g, retrofit, g.subtree(retrofit, 500), {}, {});
+    EXPECT_EQ(view.findChild<VeskLabel *>(qs("directTreeCounts"))->text(), unknown);
+
+    DependencyRelationsPanel panel(g, retrofit, qs(":app"), DependencyRelationsPanel::fromModule(g.paths(retrofit, 30)),
+                                   g.subtree(retrofit, 500), {});
+    EXPECT_EQ(panel.tabs()->titles(), (QStringList{qs("끌어온 경로 1"), qs("딸려오는 라이브러리")}));
+    EXPECT_EQ(panel.findChild<VeskLabel *>(qs("pulledInLine"))->text(), unknown);
+
+    // What Gradle did resolve is counted as before, down to its own none.
+    DependencyRelationsPanel gson(g, qs("com.google.code.gson:gson"), qs(":app"), {}, {}, {});
+    EXPECT_EQ(gson.tabs()->titles(), (QStringList{qs("끌어온 경로 0"), qs("딸려오는 라이브러리 0")}));
+    EXPECT_EQ(gson.findChild<VeskLabel *>(qs("pulledInLine"))->text(), qs("딸려오는 라이브러리가 없습니다."));
 }
 
 TEST(DependencyRelationsPanel, DrawsTheModuleTheLibraryAndWarningsBetween) {

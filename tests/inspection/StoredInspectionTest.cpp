@@ -99,16 +99,19 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
         const QList<StoredText> ArtifactInspection::*list;
         const char *korean, *english;
     } findings[] = {
-        {&ArtifactInspection::warnings, "aapt2 dump badging 이 오류와 함께 끝났습니다 · ERROR: res/xml/a.xml: resource not found",
-         "aapt2 dump badging ended with an error · ERROR: res/xml/a.xml: resource not found"},
+        {&ArtifactInspection::warnings,
+         "aapt2 dump badging 이 오류와 함께 끝났습니다 · ERROR: res/xml/a.xml: resource not found",
+         "aapt2 dump badging ended with an error — ERROR: res/xml/a.xml: resource not found"},
         {&ArtifactInspection::warnings, "패키지 불일치: 기대 com.example.app · 실제 com.acme.memo",
          "Package mismatch: expected com.example.app · actual com.acme.memo"},
         {&ArtifactInspection::errors, "apksigner 검증 실패/APK 아님 · ERROR: No JAR signatures",
          "apksigner verification failed/not an APK · ERROR: No JAR signatures"},
-        {&ArtifactInspection::warnings, "zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · zip 형식이 아닙니다",
-         "Couldn't read the zip structure; skipping the contents and 16KB page size checks · Not a zip file"},
-        {&ArtifactInspection::errors, "AAB 매니페스트 읽기 (aapt2 대체 경로) 실패 · base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다",
-         "Reading the AAB manifest (via aapt2) failed · base/manifest/AndroidManifest.xml isn't in the AAB"},
+        {&ArtifactInspection::warnings,
+         "zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · zip 형식이 아닙니다",
+         "Couldn't read the zip structure, so the contents and 16KB page size checks are skipped — Not a zip file"},
+        {&ArtifactInspection::errors,
+         "AAB 매니페스트 읽기 (aapt2 대체 경로) 실패 · base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다",
+         "Reading the AAB manifest (via aapt2) failed — base/manifest/AndroidManifest.xml isn't in the AAB"},
     };
     const QJsonObject words = QJsonDocument::fromJson(sidecar).object();
     for (const auto &f : findings) {

@@ -249,10 +249,10 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
         {"inspected", recordFromJob(inspected, 1, "", finish).toJson(), "inspectionSummary", &BuildRecord::inspectionSummary,
          "서명 OK · App Store · 만료 D-20", "Signature OK · App Store · Expires in 20 days"},
         {"inspection failed", recordFromJob(failed, 1, "", finish).toJson(), "inspectionSummary", &BuildRecord::inspectionSummary,
-         "검사 실패 · 도구 없음", "Check failed · 도구 없음"},
+         "검사 실패 · 도구 없음", "Check failed — 도구 없음"},
         {"inspector's own error", recordFromJob(notInspected, 1, "", finish).toJson(), "inspectionSummary",
          &BuildRecord::inspectionSummary, "검사 실패 · 산출물 파일이 없습니다: /nowhere/app.apk",
-         "Check failed · Artifact file not found: /nowhere/app.apk"},
+         "Check failed — Artifact file not found: /nowhere/app.apk"},
         {"inspection summary of an earlier version", earlier(failed, "storedInspectionSummary"), "inspectionSummary",
          &BuildRecord::inspectionSummary, "검사 실패 · 도구 없음", "검사 실패 · 도구 없음"},
         {"build failed", recordFromJob(gradleFailed, 1, "", finish).toJson(), "error", &BuildRecord::error,
@@ -273,10 +273,10 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
          "sleep 이 1초 안에 끝나지 않아 중단했습니다", "sleep didn't finish within 1 second, so it was stopped"},
         {"not a zip", recordFromJob(notUnzipped, 1, "", finish).toJson(), "inspectionSummary",
          &BuildRecord::inspectionSummary, "검사 실패 · IPA 압축 해제 실패: zip 형식이 아닙니다",
-         "Check failed · Unzipping the IPA failed: Not a zip file"},
+         "Check failed — Unzipping the IPA failed: Not a zip file"},
         {"ditto not started", recordFromJob(dittoNotStarted, 1, "", finish).toJson(), "inspectionSummary",
          &BuildRecord::inspectionSummary, QStringLiteral("검사 실패 · IPA 압축 해제 실패: %1: 파일이나 폴더가 없습니다").arg(cannotStart),
-         QStringLiteral("Check failed · Unzipping the IPA failed: %1: No such file or folder").arg(cannotStart)},
+         QStringLiteral("Check failed — Unzipping the IPA failed: %1: No such file or folder").arg(cannotStart)},
         {"export options not written", recordFromJob(notPrepared, 1, "", finish).toJson(), "error", &BuildRecord::error,
          "ExportOptions.plist 를 쓰지 못했습니다: 파일이나 폴더가 없습니다",
          "Couldn't write ExportOptions.plist: No such file or folder"},
@@ -287,28 +287,28 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
          "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace.",
          "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace."},
         {"upload refused", recordFromJob(refused, 1, "", finish).toJson(), "uploadSummary", &BuildRecord::uploadSummary,
-         "업로드 실패 · ERROR ITMS-90189: Redundant Binary Upload.", "Upload failed · ERROR ITMS-90189: Redundant Binary Upload."},
+         "업로드 실패 · ERROR ITMS-90189: Redundant Binary Upload.", "Upload failed — ERROR ITMS-90189: Redundant Binary Upload."},
         {"upload skipped", recordFromJob(skipped, 1, "", finish).toJson(), "uploadSummary", &BuildRecord::uploadSummary,
          "App Store 업로드 건너뜀 · API 키 없음", "App Store upload skipped · no API key"},
         {"upload without xcrun", recordFromJob(withoutXcode, 1, "", finish).toJson(), "uploadSummary",
          &BuildRecord::uploadSummary,
          "업로드 실패 · xcrun 을 찾지 못했습니다 (/nowhere/xcrun). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.",
-         "Upload failed · xcrun not found (/nowhere/xcrun). App Store uploads need a Mac with Xcode installed."},
+         "Upload failed — xcrun not found (/nowhere/xcrun). App Store uploads need a Mac with Xcode installed."},
         {"upload key unreadable", recordFromJob(keyUnreadable, 1, "", finish).toJson(), "uploadSummary",
          &BuildRecord::uploadSummary, "업로드 실패 · API 키 파일(.p8)을 읽을 수 없습니다: /nowhere/AuthKey_ABC123.p8",
-         "Upload failed · Can't read the API key file (.p8): /nowhere/AuthKey_ABC123.p8"},
+         "Upload failed — Can't read the API key file (.p8): /nowhere/AuthKey_ABC123.p8"},
         {"altool failed silently", recordFromJob(altoolFailed, 1, "", finish).toJson(), "uploadSummary",
-         &BuildRecord::uploadSummary, "업로드 실패 · altool 종료 코드 1", "Upload failed · altool exit code 1"},
+         &BuildRecord::uploadSummary, "업로드 실패 · altool 종료 코드 1", "Upload failed — altool exit code 1"},
         {"Play upload skipped", recordFromJob(playSkipped, 1, "", finish).toJson(), "uploadSummary",
-         &BuildRecord::uploadSummary, "Play 업로드 건너뜀 · Play 서비스 계정 JSON 파일을 선택하세요.", "Play upload skipped · Choose the Play service account JSON file."},
+         &BuildRecord::uploadSummary, "Play 업로드 건너뜀 · Play 서비스 계정 JSON 파일을 선택하세요.", "Play upload skipped — Choose the Play service account JSON file."},
         {"Play track missing", recordFromJob(playNoTrack, 1, "", finish).toJson(), "uploadSummary",
-         &BuildRecord::uploadSummary, "Play beta · 업로드 실패 · Play 트랙을 입력하세요.", "Play beta · upload failed · Enter the Play track."},
+         &BuildRecord::uploadSummary, "Play beta · 업로드 실패 · Play 트랙을 입력하세요.", "Play beta upload failed — Enter the Play track."},
         {"Play refused", recordFromJob(playRefused, 1, "", finish).toJson(), "uploadSummary",
          &BuildRecord::uploadSummary, "Play beta · 업로드 실패 · Google Play API 오류 (403 PERMISSION_DENIED): The caller does not have permission ※ 서비스 "
          "계정을 Play Console > 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 "
          "Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 "
          "있습니다.",
-         "Play beta · upload failed · Google Play API error (403 PERMISSION_DENIED): The caller does not have permission "
+         "Play beta upload failed — Google Play API error (403 PERMISSION_DENIED): The caller does not have permission "
          "※ Invite the service account in Play Console > Users and permissions, give it release permission for this app "
          "(testing tracks/production), and check that the Google Play Android Developer API is enabled in the Cloud "
          "project. New permissions can take up to 24–48 hours to take effect."},
@@ -316,13 +316,13 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
          &BuildRecord::uploadSummary, "Play beta · 업로드 실패 · Google 토큰 발급 실패 (invalid_grant): 이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 "
          "날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 "
          "보세요. — Invalid JWT Signature.",
-         "Play beta · upload failed · Google token request failed (invalid_grant): This computer's clock is out of sync "
+         "Play beta upload failed — Google token request failed (invalid_grant): This computer's clock is out of sync "
          "with the real time (check that it's set automatically in the system's date and time settings), or the service "
          "account key is wrong or revoked. Try creating a new JSON key file. — Invalid JWT Signature."},
         {"Play timed out", recordFromJob(playTimedOut, 1, "", finish).toJson(), "uploadSummary",
-         &BuildRecord::uploadSummary, "Play beta · 업로드 실패 · 서버가 응답하지 않습니다 (시간 초과).", "Play beta · upload failed · The server isn't responding (timed out)."},
+         &BuildRecord::uploadSummary, "Play beta · 업로드 실패 · 서버가 응답하지 않습니다 (시간 초과).", "Play beta upload failed — The server isn't responding (timed out)."},
         {"inspection cancelled", recordFromJob(inspectionCancelled, 1, "", finish).toJson(), "inspectionSummary",
-         &BuildRecord::inspectionSummary, "검사 실패 · 취소됨", "Check failed · Canceled"},
+         &BuildRecord::inspectionSummary, "검사 실패 · 취소됨", "Check failed — Canceled"},
         {"in-house build", recordFromJob(enterprise, 1, "", finish).toJson(), "subtitle", &BuildRecord::subtitle,
          "Release · Enterprise (사내 배포)", "Release · Enterprise (in-house)"},
     };

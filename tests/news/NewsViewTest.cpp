@@ -29,9 +29,12 @@ QStringList visibleTexts(const QWidget *root) {
     for (const VeskLabel *label : root->findChildren<VeskLabel *>())
         if (label->isVisibleTo(const_cast<QWidget *>(root)))
             out << label->text();
+    // A selectable text is read as it reads, without the joiners its label lays it out with.
     for (const QLabel *label : root->findChildren<QLabel *>())
         if (label->isVisibleTo(const_cast<QWidget *>(root)))
-            out << label->text();
+            out << (qobject_cast<const VeskSelectableText *>(label)
+                        ? qobject_cast<const VeskSelectableText *>(label)->text()
+                        : label->text());
     return out;
 }
 

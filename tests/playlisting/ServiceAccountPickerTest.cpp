@@ -7,6 +7,7 @@
 #include "credentials/KeyVault.h"
 #include "platform/AppNotifications.h"
 #include "play/PlayPublishSettings.h"
+#include "support/PrivateKeyring.h"
 #include "support/TestSupport.h"
 #include "ui/VeskForm.h"
 
@@ -103,15 +104,24 @@ TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
     KeyVault::remove(id, KeyVault::sharedBackend(), *rig.defaults);
 }
 
-TEST(ServiceAccountPicker, TheKeysAvailabilityIsKeptUntilTheKeysChange) {
-    using Step = PlayStoreSetup::Step;
-    ControllerRig rig;
-    // The vault decides, not the rig's switch.
+namespace {
+
+// The rig's controller made again so that the vault decides whether a key is there, not the
+// rig's switch.
+void useTheVault(ControllerRig &rig) {
     PlayStoreReleaseController::Options options;
     options.now = [&rig] { return rig.console.clock; };
     options.stagingDirectory = rig.folder.filePath(QStringLiteral("staging"));
     rig.controller = std::make_unique<PlayStoreReleaseController>(*rig.defaults, *rig.settings,
                                                                   PlayStoreAPI::live(rig.console.services()), options);
+}
+
+} // namespace
+
+TEST(ServiceAccountPicker, TheKeysAvailabilityIsKeptUntilTheKeysChange) {
+    using Step = PlayStoreSetup::Step;
+    ControllerRig rig;
+    useTheVault(rig);
     PlayStoreReleaseController &c = rig.c();
     // A key of its own: the keyring is the session's, shared with the tests running beside this.
     const QString email = QStringLiteral("availability@demo.iam.gserviceaccount.com");
@@ -147,4 +157,23 @@ TEST(ServiceAccountPicker, TheKeysAvailabilityIsKeptUntilTheKeysChange) {
     c.listing().useServiceAccount(id);
     EXPECT_TRUE(c.listing().hasServiceAccount());
     KeyVault::remove(id, KeyVault::sharedBackend(), *rig.defaults);
+}
+
+// A key whose own file is gone, in a keyring locked since it went in: the picker says the keyring
+// did not answer, not that the key is missing, and the Play window still counts the account.
+TEST(ServiceAccountPicker, AKeyInALockedKeyringIsNotAMissingKey) {
+    if (!PrivateKeyring::inChild(PrivateKeyring::Session::unlocked))
+        return;
+    ControllerRig rig;
+    useTheVault(rig);
+    ServiceAccountPicker picker(rig.c().parts(), [](QWidget *) { return QString(); });
+    const QString path = rig.console.config.serviceAccountPath;
+    rig.c().listing().chooseServiceAccountFile(path);
+    ASSERT_TRUE(picker.selectedEntry());
+    ASSERT_TRUE(KeyVault::sharedBackend().read(picker.selectedEntry()->id).has_value());
+    ASSERT_TRUE(QFile::remove(path));
+    PrivateKeyring::lock();
+    emit AppNotifications::instance().keyVaultStoreDidChange();
+    EXPECT_EQ(ServiceAccountPicker::storageLabel(*picker.selectedEntry()).first, QStringLiteral("키링 응답 없음"));
+    EXPECT_TRUE(rig.c().listing().hasServiceAccount());
 }

@@ -1,5 +1,6 @@
 #include "TestFlightRig.h"
 #include "support/FullDisk.h"
+#include "support/PrivateKeyring.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFChanges.h"
 #include "testflight/TFFeedbackDesk.h"
@@ -278,10 +279,10 @@ TEST(TestFlightController, DemoPasswordLivesInTheKeyringAndIsSentOnlyWhenChanged
     EXPECT_TRUE(again.changes().draftProblems().isEmpty());
 
     // A keyring that lost the new password blocks apply until it is typed again.
-    rig.passwords->setFailReads(true);
+    ASSERT_TRUE(rig.passwords->remove(QStringLiteral("demoAccountPassword.to.A1")));
     TestFlightController &lost = rig.make();
-    rig.passwords->setFailReads(false);
-    EXPECT_EQ(lost.changes().draftProblems().size(), 1);
+    EXPECT_EQ(lost.changes().draftProblems(),
+              QStringList{"데모 계정 암호를 키링에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요."});
     rig.fake.writes.clear();
     EXPECT_FALSE(SyncWait::run(lost.changes().applyChanges()));
     EXPECT_TRUE(rig.fake.writes.isEmpty());
@@ -300,6 +301,109 @@ TEST(TestFlightController, DemoPasswordLivesInTheKeyringAndIsSentOnlyWhenChanged
     EXPECT_TRUE(rig.passwords->items().isEmpty()); // nothing pending: the keyring items are gone
     EXPECT_TRUE(rig.storedDraft().isEmpty());
 }
+
+// The review draft with only its demo password changed, as a later start reads it.
+void typeDemoPassword(TestFlightRig &rig, const QString &password) {
+    TestFlightController &c = rig.loaded();
+    SyncWait::run(c.buildDesk().loadReviewDetail());
+    const TFReviewDetail from = *c.buildDesk().reviewDetail();
+    TFReviewDetail to = from;
+    to.demoAccountPassword = password;
+    c.buildDesk().updateReviewDetail(from, to);
+    EXPECT_TRUE(c.flushDrafts());
+}
+
+QStringList unansweredPasswordProblem(const QString &why) {
+    return {QStringLiteral("데모 계정 암호를 시스템 키링에서 읽지 못했습니다: %1 암호가 없어진 것은 아닙니다 — 키링을 "
+                           "잠금 해제하거나 실행한 뒤 「TestFlight 다시 읽기」 버튼을 누르세요.")
+                .arg(why)};
+}
+
+// A keyring that does not answer may still hold the password the user typed: the draft says so
+// and what to do, and neither an edit that leaves nothing else pending, nor the sheet saved with
+// other notes, nor a restart drops it or lets the apply go without it. Once the keyring answers,
+// reading TestFlight again brings it back, and the apply sends it.
+TEST(TestFlightController, ADemoPasswordTheKeyringDidNotAnswerForIsKeptUntilItAnswers) {
+    TestFlightRig rig;
+    typeDemoPassword(rig, QStringLiteral("typed-secret"));
+    const QString account = QStringLiteral("demoAccountPassword.to.A1");
+    const QString why = QStringLiteral("시스템 키링이 잠겨 있습니다.");
+    rig.passwords->setFailReads(true, why);
+    {
+        TestFlightController &c = rig.loaded();
+        EXPECT_EQ(c.changes().draftProblems(), unansweredPasswordProblem(why));
+        rig.fake.writes.clear();
+        EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
+        EXPECT_TRUE(rig.fake.writes.isEmpty());
+
+        const TFBuild build = TestFlightRig::buildOf(c, QStringLiteral("B2"));
+        c.buildDesk().setWhatsNew(QStringLiteral("try it"), build, QStringLiteral("ko"));
+        c.changes().discardPlanItems(build.id + QStringLiteral("|ko"));
+        EXPECT_EQ(c.changes().draftProblems(), unansweredPasswordProblem(why));
+        SyncWait::run(c.buildDesk().loadReviewDetail());
+        TFReviewDetail notes = *c.buildDesk().effectiveReviewDetail();
+        notes.notes = QStringLiteral("new notes");
+        c.buildDesk().updateReviewDetail(*c.buildDesk().reviewDetail(), notes);
+        EXPECT_EQ(c.changes().draftProblems(), unansweredPasswordProblem(why)) << "the sheet's save is no new password";
+        QStringList shown;
+        for (const TFPlanSection &section : c.changes().planSections())
+            for (const TFPlanSection::Item &item : section.items)
+                shown << std::get<TFPlanSection::Change>(item).id;
+        EXPECT_EQ(shown, QStringList{"review|notes"}) << "the password stands in unchanged";
+        EXPECT_FALSE(rig.storedDraft().isEmpty());
+    }
+    EXPECT_EQ(rig.passwords->items().value(account), QByteArray("typed-secret"));
+
+    TestFlightController &again = rig.loaded();
+    EXPECT_EQ(again.changes().draftProblems(), unansweredPasswordProblem(why));
+    rig.passwords->setFailReads(false);
+    SyncWait::run(again.load());
+    EXPECT_TRUE(again.changes().draftProblems().isEmpty());
+    ASSERT_TRUE(again.draft().reviewDetail);
+    EXPECT_EQ(again.draft().reviewDetail->to.demoAccountPassword, QStringLiteral("typed-secret"));
+    EXPECT_EQ(again.draft().reviewDetail->to.notes, QStringLiteral("new notes"));
+    EXPECT_TRUE(SyncWait::run(again.changes().applyChanges()));
+    EXPECT_EQ(rig.fake.reviewDetail->value("demoAccountPassword").toString(), QStringLiteral("typed-secret"));
+    EXPECT_EQ(rig.fake.reviewDetail->value("notes").toString(), QStringLiteral("new notes"));
+    EXPECT_TRUE(rig.passwords->items().isEmpty());
+}
+
+// The same with the Secret Service in a session of the test's own: gnome-keyring locked after
+// the password went in, and no keyring at all; each says why in its own words.
+struct UnansweringKeyring {
+    const char *name;
+    PrivateKeyring::Session session;
+    bool locked; // the password went in while unlocked, then the keyring was locked
+    const char *why;
+    friend void PrintTo(const UnansweringKeyring &row, std::ostream *os) { *os << row.name; }
+};
+
+class TestFlightWithAKeyring : public ::testing::TestWithParam<UnansweringKeyring> {};
+
+TEST_P(TestFlightWithAKeyring, ADemoPasswordTheKeyringDoesNotAnswerForIsNeverLost) {
+    if (!PrivateKeyring::inChild(GetParam().session))
+        return;
+    TestFlightRig rig;
+    rig.keyring = std::make_shared<SystemKeychainVaultBackend>(QStringLiteral("com.morlenta.Dovenrik.test.testflight"));
+    typeDemoPassword(rig, QStringLiteral("typed-secret"));
+    if (GetParam().locked) {
+        ASSERT_EQ(rig.keyring->lookUp(QStringLiteral("demoAccountPassword.to.A1")).status, KeyVaultBackend::Lookup::Status::found);
+        PrivateKeyring::lock();
+    }
+    TestFlightController &c = rig.loaded();
+    EXPECT_EQ(c.changes().draftProblems(), unansweredPasswordProblem(QString::fromUtf8(GetParam().why)));
+    rig.fake.writes.clear();
+    EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
+    EXPECT_TRUE(rig.fake.writes.isEmpty());
+}
+
+const UnansweringKeyring unansweringKeyrings[] = {
+    {"locked", PrivateKeyring::Session::unlocked, true, "시스템 키링이 잠겨 있습니다."},
+    {"without_keyring", PrivateKeyring::Session::withoutKeyring, false, "이 데스크톱에서 시스템 키링을 찾지 못했습니다."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyrings, TestFlightWithAKeyring, ::testing::ValuesIn(unansweringKeyrings),
+                         [](const ::testing::TestParamInfo<UnansweringKeyring> &info) { return std::string(info.param.name); });
 
 TEST(TestFlightController, FeedbackScreenshotsComeWithoutTheTokenAndOnlyAsImages) {
     TestFlightRig rig;

@@ -21,6 +21,8 @@
 struct TestFlightRig : ConnectKeySet {
     FakeTestFlightAPI fake{TestKeys::p256().publicPem, issuer(), keyID()};
     std::shared_ptr<InMemoryKeyVaultBackend> passwords = std::make_shared<InMemoryKeyVaultBackend>();
+    // The keyring the controllers keep the demo passwords in, when not the in-memory one above.
+    std::shared_ptr<KeyVaultBackend> keyring;
     using Record = std::tuple<QString, QString, QString, std::optional<int>>;
     QList<Record> records;
     QList<StoredText> storedSubjects; // the same subjects, as they are kept
@@ -43,7 +45,7 @@ struct TestFlightRig : ConnectKeySet {
         TestFlightEnvironment env;
         env.api = TestFlightAPI::live(connectionTo(apiBase.value_or(fake.baseURL())));
         if (adjustAPI) adjustAPI(*env.api);
-        env.passwords = passwords;
+        env.passwords = keyring ? keyring : std::shared_ptr<KeyVaultBackend>(passwords);
         env.draftFolder = draftFolder;
         return env;
     }

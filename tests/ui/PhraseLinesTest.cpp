@@ -6,8 +6,14 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskTextSelection.h"
 
+#include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
 
 #include <cmath>
 
@@ -132,4 +138,74 @@ TEST(PhraseLines, ALabelOfFewLinesAndAButtonBreakAlike) {
     for (const ShownTexts::Run &run : ShownTexts::paintedRuns(&button)) painted << run.text;
     EXPECT_EQ(painted, (QStringList{QStringLiteral("プロファイルのフォルダを"), QStringLiteral("選択…")})) << painted.join(u'|').toStdString();
     EXPECT_GE(button.height(), int(2 * VeskLabel::lineHeight(buttonFont)));
+}
+
+// Selectable text (a notice, a value, a dialog's message) wraps as a label does: Japanese
+// between its phrases, Chinese between any two characters, Korean at its spaces; a phrase with
+// no room on its line still breaks inside rather than run past it. What is selected and copied
+// is the text as it reads.
+TEST(PhraseLines, SelectableTextBreaksAsALabelDoes) {
+    const struct {
+        const char *text, *firstLine;
+        QStringList lines;
+    } cases[] = {
+        {"プロファイルのフォルダを選択…", "プロファイルのフォルダを選", {"プロファイルのフォルダを", "選択…"}},
+        {"XcodeがインストールされたMacが必要です。",
+         "XcodeがインストールされたMacが必",
+         {"XcodeがインストールされたMacが", "必要です。"}},
+        {"选择描述文件文件夹…", "选择描述文", {"选择描述文", "件文件夹…"}},
+        {"프로파일 폴더 선택…", "프로파일 폴더 선", {"프로파일 폴더", "선택…"}},
+        {"プロビジョニングプロファイル", "プロビジョニング", {"プロビジョニング", "プロファイル"}},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        VeskSelectableText label(text, 13.5, QFont::Normal, VeskColor::ink);
+        const int width =
+            int(std::ceil(QFontMetricsF(label.font()).horizontalAdvance(QString::fromUtf8(c.firstLine)) + 0.5));
+        label.resize(width, label.heightForWidth(width));
+        QStringList painted;
+        for (const ShownTexts::Run &run : ShownTexts::paintedRuns(&label))
+            painted << LineBreaks::withoutJoiners(run.text);
+        EXPECT_EQ(painted, c.lines) << c.text << ": " << painted.join(u'|').toStdString();
+        EXPECT_EQ(label.text(), text);
+        EXPECT_EQ(label.fullText(), text);
+        label.setFocus();
+        label.setSelection(0, int(label.QLabel::text().size()));
+        EXPECT_EQ(label.selectedText(), text) << c.text;
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text) << c.text;
+    }
+}
+
+// A message box's text and its informative text break between phrases too, however often they
+// are set again; the box still reads its texts as they were given.
+TEST(PhraseLines, AMessageBoxBreaksBetweenPhrases) {
+    // Longer than the box's widest line, so the box wraps it.
+    const QString text =
+        QStringLiteral("XcodeがインストールされたMacが必要です。プロビジョニングプロファイルのフォルダを選択してから、"
+                       "もう一度ビルドしてください。")
+            .repeated(3);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Dovenrik"), text, QMessageBox::Ok);
+    box.setInformativeText(text);
+    VeskTextSelection::breakAtPhrases(box);
+    VeskTextSelection::breakAtPhrases(box);
+    box.show();
+    for (const char *name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        auto *label = box.findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        QStringList painted;
+        for (const ShownTexts::Run &run : ShownTexts::paintedRuns(label))
+            painted << LineBreaks::withoutJoiners(run.text);
+        ASSERT_GT(painted.size(), 1) << name;
+        EXPECT_EQ(painted.join(QString()), text) << name;
+        qsizetype at = 0;
+        for (const QString &line : painted.mid(0, painted.size() - 1)) {
+            at += line.size();
+            EXPECT_FALSE(LineBreaks::keepsTogether(text, at, true))
+                << name << ": " << line.right(3).toStdString() << "|" << text.mid(at, 3).toStdString();
+        }
+    }
+    EXPECT_EQ(LineBreaks::withoutJoiners(box.text()), text);
+    EXPECT_EQ(LineBreaks::withoutJoiners(box.informativeText()), text);
 }

@@ -13,12 +13,13 @@
 #include "app/views/WindowHeightGuardProbe.h"
 #include "history/BuildHistoryStore.h"
 #include "kit/VeskSettings.h"
-#include "platform/DesktopNotifications.h"
 #include "platform/Defaults.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/FileReveal.h"
 #include "platform/UnreadableFiles.h"
-#include "ui/VeskAccessible.h"
 #include "ui/FirstFrame.h"
+#include "ui/VeskAccessible.h"
+#include "ui/VeskTextSelection.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -55,6 +56,7 @@ DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent),
                     return;
                 auto *box = new QMessageBox(QMessageBox::Warning, tr("빌드 히스토리"), message, QMessageBox::Ok, m_window);
                 box->setTextFormat(Qt::PlainText);
+                VeskTextSelection::breakAtPhrases(*box);
                 box->setAttribute(Qt::WA_DeleteOnClose);
                 *shown = box;
                 box->open();
@@ -76,13 +78,17 @@ DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent),
 }
 
 std::unique_ptr<QMessageBox> DovenrikApp::updateCheckBox(const SoftwareUpdater::Result &result, QWidget *parent) {
-    if (result.outcome == SoftwareUpdater::Outcome::upToDate)
-        return std::make_unique<QMessageBox>(QMessageBox::Information, tr("업데이트 확인"), tr("지금 쓰는 버전이 최신입니다."),
-                                             QMessageBox::Ok, parent);
+    if (result.outcome == SoftwareUpdater::Outcome::upToDate) {
+        auto box = std::make_unique<QMessageBox>(QMessageBox::Information, tr("업데이트 확인"),
+                                                 tr("지금 쓰는 버전이 최신입니다."), QMessageBox::Ok, parent);
+        VeskTextSelection::breakAtPhrases(*box);
+        return box;
+    }
     if (result.outcome == SoftwareUpdater::Outcome::failed) {
         // The message can carry a server's own words (an HTTP reason phrase): never rich text.
         auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, tr("업데이트 확인"), result.message, QMessageBox::Ok, parent);
         box->setTextFormat(Qt::PlainText);
+        VeskTextSelection::breakAtPhrases(*box);
         return box;
     }
     if (!result.offer)
@@ -92,6 +98,7 @@ std::unique_ptr<QMessageBox> DovenrikApp::updateCheckBox(const SoftwareUpdater::
     box->setWindowTitle(tr("업데이트 확인"));
     box->setText(tr("새 버전(%1)을 받았습니다.").arg(result.offer->displayVersion));
     box->setInformativeText(tr("서명을 확인했습니다. 앱을 종료한 뒤 받은 파일로 설치하세요."));
+    VeskTextSelection::breakAtPhrases(*box);
     box->addButton(tr("폴더에서 보기"), QMessageBox::AcceptRole);
     box->addButton(tr("닫기"), QMessageBox::RejectRole);
     return box;
@@ -101,6 +108,7 @@ std::unique_ptr<QMessageBox> DovenrikApp::unreadableFilesBox(const QString &text
     auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, tr("읽을 수 없는 파일"), text, QMessageBox::Ok, parent);
     // Paths are the user's: never rich text.
     box->setTextFormat(Qt::PlainText);
+    VeskTextSelection::breakAtPhrases(*box);
     return box;
 }
 
@@ -136,6 +144,7 @@ void DovenrikApp::showUnreadableFiles() {
         return;
     }
     m_unreadableBox->setText(text);
+    VeskTextSelection::breakAtPhrases(*m_unreadableBox);
 }
 
 void DovenrikApp::applyAppearance(const QString &appearanceMode) { ShellStyle::applyAppearance(appearanceMode); }

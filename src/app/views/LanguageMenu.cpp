@@ -7,6 +7,7 @@
 #include "ui/VeskDialog.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskTextSelection.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -48,7 +49,9 @@ std::unique_ptr<VeskDialog> LanguageMenu::confirmationDialog(const QString &titl
 }
 
 std::unique_ptr<QMessageBox> LanguageMenu::warningBox(const QString &title, const QString &message, QWidget *parent) {
-    return std::make_unique<QMessageBox>(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
+    VeskTextSelection::breakAtPhrases(*box);
+    return box;
 }
 
 QStringList LanguageMenu::rowLabels() const {

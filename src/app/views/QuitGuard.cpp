@@ -7,6 +7,7 @@
 #include "playlisting/PlayStoreReleaseStatus.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreReleaseStatus.h"
+#include "ui/VeskTextSelection.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -74,6 +75,7 @@ std::unique_ptr<QMessageBox> questionBox(const Stopping &stopping, QWidget *pare
     box->setWindowTitle(QCoreApplication::translate("QuitGuard", "Dovenrik"));
     box->setText(headline(stopping));
     box->setInformativeText(stoppingText(stopping));
+    VeskTextSelection::breakAtPhrases(*box);
     box->addButton(QCoreApplication::translate("QuitGuard", "종료"), QMessageBox::DestructiveRole);
     box->setDefaultButton(box->addButton(QCoreApplication::translate("QuitGuard", "취소"), QMessageBox::RejectRole));
     return box;
@@ -93,6 +95,7 @@ bool askWithDialog(const AppContext &context, QWidget *parent) {
             shown = now;
             box.setText(headline(now));
             box.setInformativeText(stoppingText(now));
+            VeskTextSelection::breakAtPhrases(box);
         }
     });
     box.exec();

@@ -44,6 +44,12 @@ QScrollArea *relationsScroll(QWidget *parent, double maximumHeight, bool indicat
     return scroll;
 }
 
+// None for a library Gradle could not resolve: what it would pull in is not known.
+std::optional<qsizetype> pulledInCount(const DependencyGraph &graph, const QString &key,
+                                       const QList<DependencyGraph::TreeRow> &rows) {
+    return graph.unresolved.contains(key) ? std::nullopt : std::optional<qsizetype>(rows.size());
+}
+
 } // namespace
 
 DependencyRelationsPanel::DependencyRelationsPanel(const DependencyGraph &graph, const QString &key,
@@ -53,7 +59,7 @@ DependencyRelationsPanel::DependencyRelationsPanel(const DependencyGraph &graph,
     : QWidget(parent) {
     setObjectName(QStringLiteral("dependencyRelations"));
     auto *layout = relationsStack(this, 8);
-    m_tabs = new VeskCapsuleTabs(tabTitles(paths.size(), rows.size()), 0, this);
+    m_tabs = new VeskCapsuleTabs(tabTitles(paths.size(), pulledInCount(graph, key, rows)), 0, this);
     m_tabs->setAccessibleName(tr("보기 방식"));
     layout->addWidget(m_tabs, 0, Qt::AlignLeft);
     m_pathsPage = pathsPage(graph, rootLabel, paths, badges);
@@ -81,8 +87,9 @@ QList<QStringList> DependencyRelationsPanel::fromModule(const QList<QStringList>
     return paths;
 }
 
-QStringList DependencyRelationsPanel::tabTitles(qsizetype paths, qsizetype rows) {
-    return {tr("끌어온 경로 %1").arg(paths), tr("딸려오는 라이브러리 %1").arg(rows)};
+QStringList DependencyRelationsPanel::tabTitles(qsizetype paths, std::optional<qsizetype> rows) {
+    return {tr("끌어온 경로 %1").arg(paths),
+            rows ? tr("딸려오는 라이브러리 %1").arg(*rows) : tr("딸려오는 라이브러리")};
 }
 
 QString DependencyRelationsPanel::pathSummary(const QList<QStringList> &paths) {
@@ -93,9 +100,9 @@ QString DependencyRelationsPanel::pathSummary(const QList<QStringList> &paths) {
     return tr("이 경로의 부모 라이브러리를 올리거나 exclude 하면 바뀝니다.");
 }
 
-QString DependencyRelationsPanel::pulledInLine(const QString &key, qsizetype rows) {
-    if (rows == 0)
-        return tr("딸려오는 라이브러리가 없습니다.");
+QString DependencyRelationsPanel::pulledInLine(const QString &key, std::optional<qsizetype> rows) {
+    if (!rows) return DirectDependencyTreeView::unresolvedText();
+    if (*rows == 0) return tr("딸려오는 라이브러리가 없습니다.");
     //: %1 is the library with its particle: "retrofit 을".
     return tr("%1 넣으면 함께 들어오는 라이브러리입니다.")
         .arg(TextRules::withParticle(DependencyGraph::shortName(key), TextRules::Particle::object));
@@ -160,7 +167,8 @@ QWidget *DependencyRelationsPanel::pulledInPage(const DependencyGraph &graph, co
                                                 const DependencyBadges &badges) {
     auto *page = new QWidget(this);
     auto *layout = relationsStack(page, 6);
-    auto *line = new VeskLabel(pulledInLine(key, rows.size()), 11.5, QFont::Normal, VeskColor::inkSecondary, page);
+    auto *line = new VeskLabel(pulledInLine(key, pulledInCount(graph, key, rows)), 11.5, QFont::Normal,
+                               VeskColor::inkSecondary, page);
     line->setObjectName(QStringLiteral("pulledInLine"));
     line->setWrap(true);
     layout->addWidget(line);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class VeskCapsuleTabs;
 class VeskLabel;
 
@@ -26,9 +28,10 @@ public:
 
     // The graph walks chains from a library up to the module; the panel reads them downwards.
     static QList<QStringList> fromModule(const QList<QStringList> &chainsUp);
-    static QStringList tabTitles(qsizetype paths, qsizetype rows);
+    // rows is none for a library Gradle could not resolve: what it pulls in is unknown.
+    static QStringList tabTitles(qsizetype paths, std::optional<qsizetype> rows);
     static QString pathSummary(const QList<QStringList> &paths);
-    static QString pulledInLine(const QString &key, qsizetype rows);
+    static QString pulledInLine(const QString &key, std::optional<qsizetype> rows);
 
     // How one key of a path is drawn: the library itself at the end, the module at the start, a
     // library with a 16 KB problem in red; only the ones in between can be tapped.

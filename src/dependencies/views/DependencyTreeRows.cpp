@@ -211,6 +211,10 @@ QString DirectDependencyTreeView::countsText(qsizetype brought, qsizetype shared
     return tr("함께 들어오는 라이브러리 %n개 · 다른 직접 의존성과 겹치는 것 %1개", nullptr, int(brought)).arg(shared);
 }
 
+QString DirectDependencyTreeView::unresolvedText() {
+    return tr("Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다.");
+}
+
 QString DirectDependencyTreeView::footerText(const QStringList &unsupported, const QString &directKey) {
     if (unsupported.isEmpty())
         return tr("「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 "
@@ -259,8 +263,9 @@ DirectDependencyTreeView::DirectDependencyTreeView(const DependencyGraph &graph,
     title->setObjectName(QStringLiteral("directTreeTitle"));
     headerRow->addWidget(title);
     const qsizetype brought = graph.descendants.value(directKey).size();
-    auto *counts = new VeskLabel(countsText(brought, sharedWith.size()), 12, QFont::Normal, VeskColor::inkSecondary,
-                                 header);
+    auto *counts =
+        new VeskLabel(graph.unresolved.contains(directKey) ? unresolvedText() : countsText(brought, sharedWith.size()),
+                      12, QFont::Normal, VeskColor::inkSecondary, header);
     counts->setObjectName(QStringLiteral("directTreeCounts"));
     // Beside the name and the details button the counts take a second line rather than lose
     // their end in longer languages and larger text.

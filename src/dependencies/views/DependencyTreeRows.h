@@ -88,6 +88,8 @@ public:
     static QString sharedLabel(const QString &directKey, const QHash<QString, QStringList> &sharedWith,
                                const QString &key);
     static QString countsText(qsizetype brought, qsizetype shared);
+    // What stands for the count of a library Gradle could not resolve: what it pulls in is unknown.
+    static QString unresolvedText();
     static QString footerText(const QStringList &unsupported, const QString &directKey);
 
     DependencyTreeRows *rows() const { return m_rows; }

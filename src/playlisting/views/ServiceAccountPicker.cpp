@@ -125,6 +125,8 @@ std::pair<QString, VeskTint> ServiceAccountPicker::storageLabel(const KeyVaultEn
     case A::sourceFile: return {tr("원본 파일"), VeskColor::ok};
     case A::inKeychain: return {tr("%1에 있음").arg(Keychain::shortName()), VeskColor::ok};
     case A::keychainMissing: return {tr("키 없음"), VeskColor::bad};
+    case A::keychainUnanswered:
+        return {KeyVault::storageBadgeText(KeyVault::StorageState::unanswered), VeskColor::warn};
     case A::notStored: return {tr("등록 필요"), VeskColor::ok};
     }
     return {};

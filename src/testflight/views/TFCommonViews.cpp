@@ -1,6 +1,7 @@
 #include "testflight/views/TFCommonViews.h"
 
 #include "kit/VeskPalette.h"
+#include "testflight/TestFlightController.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -117,8 +118,8 @@ void TFRowButton::paintEvent(QPaintEvent *) {
 VeskSymbolButton *tfReloadButton(TestFlightController &controller, QWidget *parent) {
     VeskSymbolButton *button =
         VeskSymbolButton::make(QStringLiteral("arrow.clockwise"), 12, QFont::DemiBold, !controller.isLoading(),
-                               TFCommonTexts::tr("TestFlight 다시 읽기"), [c = &controller] { c->load(); });
-    button->setAccessibleName(TFCommonTexts::tr("TestFlight 다시 읽기"));
+                               TestFlightController::reloadTitle(), [c = &controller] { c->load(); });
+    button->setAccessibleName(TestFlightController::reloadTitle());
     if (parent) button->setParent(parent);
     QObject::connect(&controller, &TestFlightController::changed, button,
                      [button, c = &controller] { button->setEnabled(!c->isLoading()); });

@@ -201,7 +201,7 @@ TFGroupsPage::TFGroupsPage(TestFlightController &controller, QWidget *parent) : 
     header->addSpacing(8);
     m_newGroup = new TFIconButton(QStringLiteral("plus"), tr("새 그룹"), [this] { openNewGroupSheet(); });
     header->addWidget(m_newGroup);
-    m_reload = new TFIconButton(QStringLiteral("arrow.clockwise"), tr("TestFlight 다시 읽기"), [this] { m_controller.load(); });
+    m_reload = new TFIconButton(QStringLiteral("arrow.clockwise"), TestFlightController::reloadTitle(), [this] { m_controller.load(); });
     header->addWidget(m_reload);
     column->addWidget(headerBox);
     column->addWidget(new TFHairline(Qt::Horizontal));
