@@ -6,6 +6,7 @@
 
 #include "kit/ToastNote.h"
 #include "ui/VeskAccessible.h"
+#include "ui/VeskLabel.h"
 #include "ui/VeskToast.h"
 
 #include <QApplication>
@@ -176,5 +177,106 @@ TEST(ScreenReaderBridge, AWindowIsActiveAndFocusedAfterAFileDialogWithOpenSugges
         EXPECT_EQ(dialog.result(), c.result) << c.name;
         EXPECT_TRUE(TestSupport::waitUntil([&] { return QApplication::activeWindow() == &window; }, 10000)) << c.name;
         EXPECT_EQ(QApplication::focusWidget(), choose) << c.name;
+    }
+}
+
+// What a page says in the kit's texts is read as text: each text a label named by the whole of
+// its words, however it is cut on screen, its words its text; a changed text is told while it
+// shows, and only then, so a reader that keeps names is not left with the old words nor flooded
+// by the pages out of sight. Qt took each kit text for a bare area without a name or a text, and
+// a screen reader heard nothing of a row's path or a form's hint.
+TEST(ScreenReaderBridge, KitTextsAreReadAsLabelsWithTheirWholeWords) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    const QString path = QStringLiteral("~/Library/Developer/Xcode/DerivedData/App-abcdefghijklmnop/Build/Intermediates.noindex");
+    auto *cut = new VeskLabel(path, 11, QFont::Normal, VeskColor::inkTertiary);
+    cut->setElide(Qt::ElideMiddle);
+    cut->setMaximumWidth(160);
+    column->addWidget(cut);
+    auto *lines = new VeskLabel(QStringLiteral("첫 줄\n둘째 줄"), 12, QFont::Normal, VeskColor::ink);
+    lines->setWrap(true);
+    column->addWidget(lines);
+    auto *status = new VeskLabel(QStringLiteral("대기"), 12, QFont::Normal, VeskColor::ink);
+    column->addWidget(status);
+    auto *hidden = new VeskLabel(QStringLiteral("숨은 글"), 12, QFont::Normal, VeskColor::ink);
+    column->addWidget(hidden);
+    hidden->hide();
+    window.resize(600, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(cut->isCut()) << "the path shows whole: the test reads nothing cut";
+
+    const AtSpiSession::Element tree = AtSpiSession::tree();
+    const struct {
+        QString name;
+        QString text;
+    } shown[] = {{path, path}, {QStringLiteral("첫 줄 둘째 줄"), QStringLiteral("첫 줄 둘째 줄")}, {QStringLiteral("대기"), QStringLiteral("대기")}};
+    for (const auto &c : shown) {
+        const AtSpiSession::Element *label = named(tree, QStringLiteral("label"), c.name);
+        ASSERT_NE(label, nullptr) << c.name.toStdString();
+        EXPECT_EQ(label->text.value_or(QStringLiteral("(no text)")), c.text) << c.name.toStdString();
+    }
+
+    Listener listener({QStringLiteral("object:property-change:accessible-name")});
+    ASSERT_TRUE(listener.ready());
+    const auto heardName = [&](const QString &name) {
+        return listener.waitFor([&](const Listener::Event &e) {
+            return e.type == QStringLiteral("object:property-change:accessible-name") && e.role == QStringLiteral("label") && e.name == name;
+        });
+    };
+    for (int i = 0; i < 20; ++i)
+        hidden->setText(QStringLiteral("숨은 글 %1").arg(i));
+    status->setText(QStringLiteral("작업 1개 실패"));
+    EXPECT_TRUE(heardName(QStringLiteral("작업 1개 실패"))) << listener.heard().toStdString();
+    hidden->show();
+    EXPECT_TRUE(heardName(QStringLiteral("숨은 글 19"))) << listener.heard().toStdString();
+    int told = 0;
+    for (const Listener::Event &e : listener.events())
+        told += e.name.startsWith(QStringLiteral("숨은 글"));
+    EXPECT_EQ(told, 1) << "a text changed out of sight is told once, as it shows:\n" << listener.heard().toStdString();
+}
+
+// A line field reached by Tab for the first time tells its focus before anything of its caret:
+// Qt told the caret first, and a screen reader that hears a caret move in a focused field takes
+// the field in without a word, so Orca named no fresh field the user tabbed to.
+TEST(ScreenReaderBridge, AFieldReachedByTabTellsItsFocusBeforeItsCaret) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *button = new QPushButton(QStringLiteral("취소"));
+    column->addWidget(button);
+    auto *empty = new QLineEdit;
+    empty->setAccessibleName(QStringLiteral("Team ID"));
+    column->addWidget(empty);
+    auto *filled = new QLineEdit(QStringLiteral("Acme"));
+    filled->setAccessibleName(QStringLiteral("팀 이름"));
+    column->addWidget(filled);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button->setFocus(Qt::OtherFocusReason);
+
+    Listener listener({QStringLiteral("object:state-changed:focused"), QStringLiteral("object:text-caret-moved")});
+    ASSERT_TRUE(listener.ready());
+    for (QLineEdit *field : {empty, filled}) {
+        const QString name = field->accessibleName();
+        listener.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->hasFocus(); })) << name.toStdString();
+        ASSERT_TRUE(listener.waitFor([&](const Listener::Event &e) {
+            return e.type == QStringLiteral("object:state-changed:focused") && e.detail1 == 1 && e.name == name;
+        })) << name.toStdString() << "\n" << listener.heard().toStdString();
+        const Listener::Event *first = nullptr;
+        for (const Listener::Event &e : listener.events())
+            if (e.name == name && !(e.type == QStringLiteral("object:state-changed:focused") && e.detail1 == 0)) {
+                first = &e;
+                break;
+            }
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->type.toStdString(), "object:state-changed:focused") << name.toStdString() << "\n" << listener.heard().toStdString();
     }
 }
