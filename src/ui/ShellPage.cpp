@@ -203,11 +203,19 @@ void ShellPage::setTabEnvironment(bool active, const QString &windowTitle, int b
 }
 
 QWidget *ShellPage::firstFocusable() const {
+    // A scroll area that only frames the page takes the focus for its scroll keys, but to a
+    // screen reader it is a nameless filler: the keys start on the first control in it, and on
+    // the area itself only where the page holds no control at all.
+    QWidget *frame = nullptr;
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+        if (!isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        if (!qobject_cast<QScrollArea *>(w))
             return w;
+        if (!frame)
+            frame = w;
     }
-    return nullptr;
+    return frame;
 }
 
 void ShellPage::takeFocusWhenShown() {

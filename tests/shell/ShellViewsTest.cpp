@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
+#include "app/RootTabs.h"
 #include "ui/DeferredContent.h"
 #include "app/views/DovenrikApp.h"
 #include "app/views/WindowHeightGuardProbe.h"
@@ -1017,4 +1018,33 @@ TEST(MainWindowShell, AReadmeSheetOpensOnlyOnThePageThatAskedForIt) {
     EXPECT_EQ(sheets().size(), 1);
     iosPage->readmeSheet()->cancelButton()->click();
     EXPECT_FALSE(controller.readme().readmeEditor());
+}
+
+// A page switch puts the keys on a control a screen reader names: the page's first control, not
+// the nameless scroll area that frames the page (Orca heard nothing on the library, the store,
+// OTA and the artifact check).
+TEST(MainWindowShell, APageSwitchPutsTheKeysOnANamedControlOfThePage) {
+    ShellFixture f;
+    auto w = f.window();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    RootView &root = *w->rootView();
+    for (AppPlatform p : {AppPlatform::ios, AppPlatform::android}) {
+        root.navigation().switchPlatform(p);
+        ASSERT_TRUE(settle(*w, p));
+        for (const RootTab tab : RootTabs::visibleTabs(p)) {
+            const int t = int(tab);
+            root.workspace(p)->tabBar()->setFocus(Qt::TabFocusReason);
+            root.navigation().selectTab(tab);
+            ASSERT_TRUE(settle(*w, p));
+            ShellPage *page = root.activePage();
+            ASSERT_NE(page, nullptr);
+            const QString where = QStringLiteral("%1 %2").arg(int(p)).arg(t);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return page->isAncestorOf(QApplication::focusWidget()); }))
+                << where.toStdString();
+            QWidget *focus = QApplication::focusWidget();
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty())
+                << where.toStdString() << " " << focus->metaObject()->className();
+        }
+    }
 }
