@@ -575,6 +575,27 @@ TEST(SettingsWindow, ClosesFromTheKeyboardAsTheMainWindowDoes) {
     EXPECT_TRUE(general->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
+// Settings open with the keys on a control a screen reader names, and Tab passes only such
+// controls: the scroll area that frames the form took the keys first, a filler without a name.
+TEST(SettingsWindow, OpensWithTheKeysOnANamedControl) {
+    ShellFixture f;
+    AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, f.defaults);
+    SettingsWindow settings(f.defaults, updater);
+    settings.show();
+    settings.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
+    QWidget *first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    for (QWidget *focus = first;;) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty())
+            << focus->metaObject()->className();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        if (!focus || focus == first)
+            break;
+    }
+}
+
 // A window that refits on every layout request it gets, and asks for the next one as it refits,
 // kept a core busy for the rest of the session once opened, shown or closed.
 TEST(SettingsWindow, OpenedOrClosedItLeavesTheProgramIdle) {
