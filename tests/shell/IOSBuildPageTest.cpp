@@ -15,9 +15,12 @@
 #include "support/ios/XcodeProjectBuilder.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -102,3 +105,51 @@ TEST(IOSBuildPage, ANewUserOpensAProjectFolderPicksASchemeAndQueuesTheJob) {
 }
 
 } // namespace
+// Tab goes through the form from its header to the step's fields in one run, then on to the bars
+// and the window's toolbar: the toolbar's items stood between the form's header and its steps,
+// so the save folder was about fourteen Tabs into the form, and the two columns were stops a
+// screen reader had no name for.
+TEST(IOSBuildPage, TabGoesThroughTheFormInOneRun) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath("d.json"));
+    VeskSettings::instance().use(&defaults);
+    {
+        AppContext context(defaults, dir.filePath("history"));
+        MainWindow window(context);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.rootView()->navigation().setTimings({40, 10});
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        RootNavigation &nav = window.rootView()->navigation();
+        nav.switchPlatform(AppPlatform::ios);
+        nav.selectTab(RootTab::build);
+        BuildPage *page = nullptr;
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            page = qobject_cast<BuildPage *>(window.rootView()->page({AppPlatform::ios, RootTab::build}));
+            return page && !nav.showsLoadingIndicator(AppPlatform::ios);
+        }));
+        ExportFormView *form = page->exportForm();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return QApplication::focusWidget() == form->buildButton(); }));
+        // A redraw after the window has put up the page's toolbar makes the steps and fields anew.
+        form->refreshNow();
+        QStringList stops;
+        int runs = 0;
+        bool wasInside = false;
+        for (QWidget *focus = form->buildButton(); focus && stops.size() < 80;) {
+            const bool inside = form->isAncestorOf(focus);
+            runs += inside && !wasInside;
+            wasInside = inside;
+            const QString name = QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << focus->metaObject()->className();
+            stops << (inside ? QStringLiteral("form: ") : QStringLiteral("out: ")) + name;
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            if (focus == form->buildButton())
+                break;
+        }
+        EXPECT_EQ(runs, 1) << stops.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(stops.contains(QStringLiteral("form: 배포 정보 · 저장"))) << stops.join(QLatin1Char('\n')).toStdString();
+    }
+    VeskSettings::instance().use(nullptr);
+}
