@@ -7,6 +7,7 @@
 #include "kit/ToastNote.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskSelection.h"
 #include "ui/VeskToast.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -278,5 +281,53 @@ TEST(ScreenReaderBridge, AFieldReachedByTabTellsItsFocusBeforeItsCaret) {
             }
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->type.toStdString(), "object:state-changed:focused") << name.toStdString() << "\n" << listener.heard().toStdString();
+    }
+}
+
+// Alt and a digit belong to the sub-menu bars: where a bar answers, it switches and nothing else
+// happens; where none does, nothing at all. The digit was typed into the field the keys were on,
+// and after a bar had answered, letting go of Alt opened the menu bar, so the next text typed went
+// into the 파일 menu.
+TEST(ScreenReaderBridge, AltAndADigitSwitchASubPageOrDoNothing) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("파일"))->addAction(QStringLiteral("열기"));
+    auto *central = new QWidget;
+    auto *column = new QVBoxLayout(central);
+    auto *bar = new VeskSubMenuBar({{QStringLiteral("목록"), QStringLiteral("list.bullet")}, {QStringLiteral("답글"), QStringLiteral("text.bubble")}}, 0,
+                                   true);
+    column->addWidget(bar);
+    auto *field = new QLineEdit;
+    field->setAccessibleName(QStringLiteral("패키지 이름"));
+    column->addWidget(field);
+    window.setCentralWidget(central);
+    window.resize(500, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus(Qt::OtherFocusReason);
+    int chosen = -1;
+    QObject::connect(bar, &VeskSubMenuBar::selectionChanged, bar, [&](int index) { chosen = index; });
+
+    const struct {
+        const char *name;
+        bool barShows;
+        const char *key;
+        int chosen;
+    } cases[] = {{"a bar answers", true, "alt+2", 1}, {"no bar answers", false, "alt+1", -1}, {"beyond the bar's items", true, "alt+5", -1}};
+    for (const auto &c : cases) {
+        bar->setVisible(c.barShows);
+        field->clear();
+        chosen = -1;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->hasFocus(); })) << c.name;
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), QString::fromLatin1(c.key)});
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("type"), QStringLiteral("ab")});
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->text().size() >= 2 || QApplication::activePopupWidget(); }))
+            << c.name << ": " << field->text().toStdString();
+        EXPECT_EQ(field->text(), QStringLiteral("ab")) << c.name;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.name << ": a menu opened";
+        EXPECT_EQ(QApplication::focusWidget(), field) << c.name;
+        EXPECT_EQ(chosen, c.chosen) << c.name;
     }
 }
