@@ -53,6 +53,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileDialog>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -573,6 +574,34 @@ TEST(SettingsWindow, ClosesFromTheKeyboardAsTheMainWindowDoes) {
     EXPECT_TRUE(general->state().selected);
     ASSERT_NE(general->actionInterface(), nullptr);
     EXPECT_TRUE(general->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// A page's own keys answer while the keys are on the window's bars under it: Ctrl+Return builds
+// (here, with no project, it points at what is missing), Ctrl+O asks for the file to inspect.
+// They answered only from inside the page, and a user who had just chosen a tab was not there.
+TEST(MainWindowShell, APagesKeysAnswerWhileTheKeysAreOnTheBars) {
+    ShellFixture f;
+    auto w = f.window();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    RootView &root = *w->rootView();
+    ASSERT_TRUE(visit(*w, AppPlatform::ios, RootTab::build));
+    FloatingTabBar *tabs = root.workspace(AppPlatform::ios)->tabBar();
+    tabs->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tabs->hasFocus(); }));
+    ASSERT_FALSE(f.context->ipaForm().state().blockedNoticeReason);
+    QTest::keyClick(tabs, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(f.context->ipaForm().state().blockedNoticeReason) << "Ctrl+Return from the tab bar";
+
+    ASSERT_TRUE(visit(*w, AppPlatform::ios, RootTab::artifactCheck));
+    tabs->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tabs->hasFocus(); }));
+    QTest::keyClick(tabs, Qt::Key_O, Qt::ControlModifier);
+    QFileDialog *dialog = nullptr;
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return (dialog = root.activePage()->findChild<QFileDialog *>()) != nullptr; }))
+        << "Ctrl+O from the tab bar";
+    if (dialog)
+        dialog->reject();
 }
 
 // Settings open with the keys on a control a screen reader names, and Tab passes only such

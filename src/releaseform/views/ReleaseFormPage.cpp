@@ -71,10 +71,11 @@ void ReleaseFormPage::buildFrame(const Frame &frame) {
     m_statusChip = new FormStatusBox(frame.openQueue, header);
     titleRow->addWidget(m_statusChip);
     headerLayout->addLayout(titleRow);
-    // Ctrl+Return builds while this page (and nothing modal over it) has the keyboard.
+    // Ctrl+Return builds while this page is on screen and its window (with nothing modal over it)
+    // has the keyboard: also from the bars under the page, where a tab chosen leaves the keys.
     for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this] { startBuild(); });
     }
     m_guide = new ProjectGuideCard(frame.platform, header);
