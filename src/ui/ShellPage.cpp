@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "ui/DeferredContent.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "ui/PlatformSwitcher.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -203,19 +204,7 @@ void ShellPage::setTabEnvironment(bool active, const QString &windowTitle, int b
 }
 
 QWidget *ShellPage::firstFocusable() const {
-    // A scroll area that only frames the page takes the focus for its scroll keys, but to a
-    // screen reader it is a nameless filler: the keys start on the first control in it, and on
-    // the area itself only where the page holds no control at all.
-    QWidget *frame = nullptr;
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (!isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
-            continue;
-        if (!qobject_cast<QScrollArea *>(w))
-            return w;
-        if (!frame)
-            frame = w;
-    }
-    return frame;
+    return isVisible() ? KeysAcrossRebuild::firstControl(this) : nullptr;
 }
 
 void ShellPage::takeFocusWhenShown() {
