@@ -493,8 +493,11 @@ public:
         if (!view || !view->selectionModel() || view->isVisible())
             return;
         const QModelIndex current = combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+        // Selected, not made current: the list tells a current item as the focus, and a reader
+        // heard the keys move to the hidden list while they stayed where they were. The popup
+        // makes the choice current itself as it opens.
         if (current.isValid())
-            view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+            view->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
         else
             view->selectionModel()->clearSelection();
     }

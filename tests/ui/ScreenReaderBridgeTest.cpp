@@ -331,3 +331,41 @@ TEST(ScreenReaderBridge, AltAndADigitSwitchASubPageOrDoNothing) {
         EXPECT_EQ(chosen, c.chosen) << c.name;
     }
 }
+
+// A drop-down whose choice changes while the keys are elsewhere (a form filled from a project
+// just read) tells no focus: the reader heard the keys move to a nameless list, while they stayed
+// on the button they were on.
+TEST(ScreenReaderBridge, ADropDownsChoiceChangedElsewhereTellsNoFocus) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *button = new QPushButton(QStringLiteral("APK 생성"));
+    column->addWidget(button);
+    auto *module = new QComboBox;
+    module->setAccessibleName(QStringLiteral("모듈"));
+    module->addItems({QStringLiteral("app"), QStringLiteral("wear")});
+    column->addWidget(module);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return button->hasFocus(); }));
+
+    Listener listener({QStringLiteral("object:state-changed:focused")});
+    ASSERT_TRUE(listener.ready());
+    module->setCurrentIndex(1);
+    module->clear();
+    module->addItems({QStringLiteral("app"), QStringLiteral("tv")});
+    module->setCurrentIndex(0);
+    // The button's own focus told again marks the end of what the changes sent.
+    auto *other = new QPushButton(QStringLiteral("취소"));
+    column->addWidget(other);
+    other->show();
+    other->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(listener.waitFor([&](const Listener::Event &e) { return e.detail1 == 1 && e.name == QStringLiteral("취소"); }))
+        << listener.heard().toStdString();
+    for (const Listener::Event &e : listener.events())
+        EXPECT_FALSE(e.detail1 == 1 && e.name != QStringLiteral("취소")) << "focus told on " << e.role.toStdString() << " '"
+                                                                         << e.name.toStdString() << "'";
+}
