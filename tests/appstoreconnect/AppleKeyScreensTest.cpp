@@ -121,6 +121,14 @@ protected:
     }
 };
 
+// The screen on a window of its own, active, as a person at the keyboard has it.
+bool shownActive(QWidget &view) {
+    view.resize(1100, 760);
+    view.show();
+    view.activateWindow();
+    return QTest::qWaitForWindowActive(&view);
+}
+
 } // namespace
 
 TEST_F(AppleKeyScreens, WithoutKeysTheIntroductionAndAnOpenGuideShow) {
@@ -581,10 +589,7 @@ TEST_F(AppleKeyScreens, BothKeyGuidesAndTheirStepsOpenFromTheKeyboard) {
 TEST_F(AppleKeyScreens, TheKeysGoToTheFormsFirstFieldAndThenToTheSavedKey) {
     AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"), {}, QStringLiteral("TEAM000001"))}, defaults);
     AppleAPIKeyManagerView view(services());
-    view.resize(1100, 760);
-    view.show();
-    view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(shownActive(view));
     view.startAdd();
     QWidget *first = QApplication::focusWidget();
     ASSERT_NE(first, nullptr);
@@ -657,10 +662,7 @@ TEST_F(AppleKeyScreens, AScreenReadersEditsFillTheFormAndAreSaved) {
 TEST_F(AppleKeyScreens, EscapeCancelsTheFormAndTheKeysGoBackWhereItWasOpened) {
     AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"), {}, QStringLiteral("TEAM000001"))}, defaults);
     AppleAPIKeyManagerView view(services());
-    view.resize(1100, 760);
-    view.show();
-    view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(shownActive(view));
     const struct {
         const char *name;
         bool adding;

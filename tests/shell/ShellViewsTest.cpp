@@ -111,6 +111,12 @@ void enqueueTwoBuilds(ShellFixture &f) {
     }
 }
 
+// The window active, as a person at the keyboard has it.
+bool activated(MainWindow &w) {
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
 bool settle(MainWindow &w, AppPlatform p) {
     return TestSupport::waitUntil([&] { return !w.rootView()->navigation().showsLoadingIndicator(p); }, 10000);
 }
@@ -373,8 +379,7 @@ TEST(PlatformPickerView, HoverLeaveOnlyClearsItsOwnCardAndTheNoticeCountsJobs) {
 TEST(PlatformPickerView, TheCardsAreButtonsTheKeysReachAndPress) {
     ShellFixture f;
     auto w = f.window();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(activated(*w));
     PlatformPickerView *picker = w->rootView()->picker();
     const QList<QWidget *> cards = picker->cards();
     ASSERT_EQ(cards.size(), 2);
@@ -408,8 +413,7 @@ TEST(PlatformPickerView, TheCardsAreButtonsTheKeysReachAndPress) {
 TEST(MainWindowShell, TheKeysChangeThePlatformAndReachEveryBar) {
     ShellFixture f;
     auto w = f.window();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(activated(*w));
     RootView &root = *w->rootView();
     RootNavigation &nav = root.navigation();
 
@@ -582,8 +586,7 @@ TEST(SettingsWindow, ClosesFromTheKeyboardAsTheMainWindowDoes) {
 TEST(MainWindowShell, APagesKeysAnswerWhileTheKeysAreOnTheBars) {
     ShellFixture f;
     auto w = f.window();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(activated(*w));
     RootView &root = *w->rootView();
     ASSERT_TRUE(visit(*w, AppPlatform::ios, RootTab::build));
     FloatingTabBar *tabs = root.workspace(AppPlatform::ios)->tabBar();
@@ -1076,8 +1079,7 @@ TEST(MainWindowShell, AReadmeSheetOpensOnlyOnThePageThatAskedForIt) {
 TEST(MainWindowShell, APageSwitchPutsTheKeysOnANamedControlOfThePage) {
     ShellFixture f;
     auto w = f.window();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(activated(*w));
     RootView &root = *w->rootView();
     for (AppPlatform p : {AppPlatform::ios, AppPlatform::android}) {
         root.navigation().switchPlatform(p);
