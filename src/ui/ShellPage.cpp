@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "ui/DeferredContent.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "ui/PlatformSwitcher.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -203,11 +204,7 @@ void ShellPage::setTabEnvironment(bool active, const QString &windowTitle, int b
 }
 
 QWidget *ShellPage::firstFocusable() const {
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-            return w;
-    }
-    return nullptr;
+    return isVisible() ? KeysAcrossRebuild::firstControl(this) : nullptr;
 }
 
 void ShellPage::takeFocusWhenShown() {

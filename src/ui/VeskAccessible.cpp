@@ -7,6 +7,7 @@
 #include "ui/WindowReturn.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -406,47 +407,14 @@ public:
 
 };
 
-// A drop-down read as a labelled field: its name says what it chooses (the name its screen gives
-// it, or the label whose buddy it is), its value what is chosen. Qt names one on Linux by its
-// choice, leaving the user to guess what "Release" or "arm64" stands for.
-// Qt 6.4's AT-SPI bridge drops the value text and has no selection interface, so the value goes
-// out the two ways it does pass on: as the drop-down's text (what a screen reader reads as the
-// value of a drop-down that has no field) and as the one selected item of its list, whose
-// "selected" change is what a screen reader speaks when the choice moves under the arrow keys.
-class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// What an element shows, as read-only text: a screen reader reads and reviews a text through its
+// text interface, and takes a bare name for a title.
+class ReadOnlyText : public QAccessibleTextInterface {
 public:
-    explicit ComboAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
-        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { selectCurrent(combo); });
-        selectCurrent(combo);
-    }
-
-    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
-
-    // The list's selection follows the choice, closed or open: Qt selects the current item only
-    // when the list opens.
-    static void selectCurrent(QComboBox *combo) {
-        QAbstractItemView *view = combo->view();
-        if (!view || !view->selectionModel() || view->isVisible())
-            return;
-        const QModelIndex current = combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
-        if (current.isValid())
-            view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
-        else
-            view->selectionModel()->clearSelection();
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override {
-        // An editable one keeps its field, which holds the text.
-        if (type == QAccessible::TextInterface && !combo()->isEditable())
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // The value as read-only text.
     QString text(int startOffset, int endOffset) const override {
-        return startOffset > endOffset ? QString() : value().mid(startOffset, endOffset - startOffset);
+        return startOffset > endOffset ? QString() : readText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(value().size()); }
+    int characterCount() const override { return int(readText().size()); }
     void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -462,6 +430,86 @@ public:
         return {};
     }
 
+protected:
+    virtual QString readText() const = 0;
+};
+
+// A kit text read as Qt reads its own labels: a label named by the whole of its text, however
+// the eye sees it cut, wrapped or faded, and that text as its text. Qt took each one for a bare
+// area without a name, and a screen reader walking a page or reviewing it heard nothing of what
+// the page says. The tooltip that holds a cut path whole describes it only where it says more.
+class LabelAccessible : public QAccessibleWidget, public ReadOnlyText {
+public:
+    explicit LabelAccessible(VeskLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    VeskLabel *label() const { return static_cast<VeskLabel *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    using ReadOnlyText::text;
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return readText();
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return tipBeyond(widget(), text(QAccessible::Name));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QString readText() const override {
+        // A line break the text holds is one a reader passes over, as the eye does.
+        return QString(label()->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+};
+
+// A drop-down read as a labelled field: its name says what it chooses (the name its screen gives
+// it, or the label whose buddy it is), its value what is chosen. Qt names one on Linux by its
+// choice, leaving the user to guess what "Release" or "arm64" stands for.
+// Qt 6.4's AT-SPI bridge drops the value text and has no selection interface, so the value goes
+// out the two ways it does pass on: as the drop-down's text (what a screen reader reads as the
+// value of a drop-down that has no field) and as the one selected item of its list, whose
+// "selected" change is what a screen reader speaks when the choice moves under the arrow keys.
+class ComboAccessible : public QAccessibleWidget, public ReadOnlyText {
+public:
+    explicit ComboAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { selectCurrent(combo); });
+        selectCurrent(combo);
+    }
+
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+
+    // The list's selection follows the choice, closed or open: Qt selects the current item only
+    // when the list opens.
+    static void selectCurrent(QComboBox *combo) {
+        QAbstractItemView *view = combo->view();
+        if (!view || !view->selectionModel() || view->isVisible())
+            return;
+        const QModelIndex current = combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+        // Selected, not made current: the list tells a current item as the focus, and a reader
+        // heard the keys move to the hidden list while they stayed where they were. The popup
+        // makes the choice current itself as it opens.
+        if (current.isValid())
+            view->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+        else
+            view->selectionModel()->clearSelection();
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        // An editable one keeps its field, which holds the text.
+        if (type == QAccessible::TextInterface && !combo()->isEditable())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    using ReadOnlyText::text;
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             if (const QString name = widget()->accessibleName(); !name.isEmpty())
@@ -528,6 +576,7 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    QString readText() const override { return value(); }
     QString value() const {
         return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
     }
@@ -802,6 +851,24 @@ public:
     }
 };
 
+// Qt tells a line field's first caret position the first time the field takes the focus, before
+// it tells the focus; a screen reader that hears a caret move in a field already focused takes
+// the field in silently, so a field reached by Tab for the first time was never named (Orca said
+// nothing on "Team ID"). Each field says where its caret is as it is first polished, before it can
+// take the focus, which leaves it nothing to tell then.
+class FieldCaretWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Polish)
+            if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && !edit->hasSelectedText())
+                edit->setCursorPosition(edit->cursorPosition());
+        return false;
+    }
+};
+
 QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
     // Asked once per class of the object's hierarchy, the most derived first: answered there.
     if (!object || className != QLatin1String(object->metaObject()->className()))
@@ -821,6 +888,8 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
         return new KitButtonAccessible(button);
     if (const QVariant role = widget->property(roleProperty); role.isValid())
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+    if (auto *label = qobject_cast<VeskLabel *>(object))
+        return new LabelAccessible(label);
     if (auto *combo = qobject_cast<QComboBox *>(object))
         return new ComboAccessible(combo);
     if (auto *edit = qobject_cast<QLineEdit *>(object))
@@ -842,6 +911,11 @@ namespace VeskAccessible {
 void install() {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(kitFactory); });
+    static FieldCaretWatcher *carets = nullptr;
+    if (!carets && qApp) {
+        carets = new FieldCaretWatcher(qApp);
+        qApp->installEventFilter(carets);
+    }
     WindowReturn::install();
 }
 

@@ -213,6 +213,8 @@ FileInputField::FileInputField(const QString &text, bool isPlaceholder, QWidget 
     auto *button = new VeskOutlineButton(QCoreApplication::translate("FileInputField", "찾아보기…"), false, 28, this);
     connect(button, &QAbstractButton::clicked, this, &FileInputField::activated);
     m_button = button;
+    // The button holds the keys: it says which file the field holds, or asks for one.
+    button->setAccessibleDescription(text);
     row->addWidget(button);
     setAcceptDrops(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -223,6 +225,7 @@ void FileInputField::setText(const QString &text, bool isPlaceholder) {
     m_text->setText(text);
     m_field->setToolTip(text.toHtmlEscaped());
     m_field->setAccessibleName(text);
+    m_button->setAccessibleDescription(text);
     m_text->setColor(isPlaceholder ? VeskColor::inkTertiary : VeskColor::ink);
 }
 

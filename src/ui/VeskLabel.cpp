@@ -2,10 +2,12 @@
 
 #include "ui/LineBreaks.h"
 #include "ui/TextCut.h"
+#include "ui/VeskAccessible.h"
 
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
@@ -19,6 +21,7 @@ VeskLabel::VeskLabel(const QString &text, double points, QFont::Weight weight, V
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TranslucentBackground);
     VeskStyle::follow(this);
+    VeskAccessible::install();
 }
 
 void VeskLabel::setText(const QString &text) {
@@ -30,6 +33,25 @@ void VeskLabel::setText(const QString &text) {
     // measure all its texts anew at each change of one.
     if (m_wrap || sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) updateGeometry();
     update();
+    textChangedForReaders();
+}
+
+void VeskLabel::textChangedForReaders() {
+    if (!QAccessible::isActive() || !accessibleName().isEmpty())
+        return;
+    // Pages stay alive while hidden, and their counters and statuses keep changing: only what
+    // shows is told, so a reader is not flooded with changes it cannot see.
+    m_changedUnseen = !isVisible();
+    if (m_changedUnseen)
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void VeskLabel::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (m_changedUnseen)
+        textChangedForReaders();
 }
 
 void VeskLabel::setColor(VeskTint color) {

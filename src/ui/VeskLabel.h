@@ -65,9 +65,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QList<Line> layoutLines(double width) const;
+    // A screen reader keeps the name it read until told it changed; told only while it can see
+    // the text, and once more when a text changed out of sight shows.
+    void textChangedForReaders();
     double lineHeight() const;
 
     QString m_text;
@@ -84,6 +88,7 @@ private:
     double m_letterSpacing = 0;
     double m_opacity = 1;
     double m_lineSpacing = 0;
+    bool m_changedUnseen = false;
     struct LaidOut {
         double width = -1;
         bool wrap = false;

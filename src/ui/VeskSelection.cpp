@@ -14,6 +14,8 @@
 #include "platform/DelayTimer.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMenu>
@@ -276,6 +278,31 @@ QSizeF subMenuBadgeSize(int count) {
     const double text = QFontMetricsF(subMenuBadgeFont()).horizontalAdvance(QString::number(count));
     return {std::max(side, std::ceil(text) + 10 * VeskTextScale::factor()), side};
 }
+
+// Alt and a digit are the sub-menu bars' keys. A press no bar's shortcut took reaches the focused
+// control as a key of its own, and a field typed the digit into its text: it is dropped there.
+// Its release still passes, so the menu bar knows Alt was used with a key and stays shut.
+class UnansweredSubMenuKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        return modifiers == Qt::AltModifier && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9;
+    }
+};
+
+void dropUnansweredSubMenuKeys() {
+    static UnansweredSubMenuKeys *filter = nullptr;
+    if (!filter && qApp) {
+        filter = new UnansweredSubMenuKeys(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
 } // namespace
 
 VeskSubMenuBar::VeskSubMenuBar(const QList<Item> &items, int selection, bool isInline, QWidget *parent)
@@ -285,6 +312,7 @@ VeskSubMenuBar::VeskSubMenuBar(const QList<Item> &items, int selection, bool isI
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
     rebuildShortcuts();
+    dropUnansweredSubMenuKeys();
     VeskStyle::follow(this, [this] { m_pill.moveTo(itemRect(m_selection), false); });
 }
 

@@ -121,6 +121,14 @@ protected:
     }
 };
 
+// The screen on a window of its own, active, as a person at the keyboard has it.
+bool shownActive(QWidget &view) {
+    view.resize(1100, 760);
+    view.show();
+    view.activateWindow();
+    return QTest::qWaitForWindowActive(&view);
+}
+
 } // namespace
 
 TEST_F(AppleKeyScreens, WithoutKeysTheIntroductionAndAnOpenGuideShow) {
@@ -581,10 +589,7 @@ TEST_F(AppleKeyScreens, BothKeyGuidesAndTheirStepsOpenFromTheKeyboard) {
 TEST_F(AppleKeyScreens, TheKeysGoToTheFormsFirstFieldAndThenToTheSavedKey) {
     AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"), {}, QStringLiteral("TEAM000001"))}, defaults);
     AppleAPIKeyManagerView view(services());
-    view.resize(1100, 760);
-    view.show();
-    view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(shownActive(view));
     view.startAdd();
     QWidget *first = QApplication::focusWidget();
     ASSERT_NE(first, nullptr);
@@ -649,4 +654,74 @@ TEST_F(AppleKeyScreens, AScreenReadersEditsFillTheFormAndAreSaved) {
     EXPECT_EQ(stored[0].keyID, QStringLiteral("ABCDE12345"));
     EXPECT_EQ(stored[0].teamID, QStringLiteral("TEAM000001"));
     EXPECT_EQ(stored[0].teamName, QStringLiteral("Acme"));
+}
+
+// Escape cancels the form as its button does, with the keys back where the form was opened: on
+// 「새 키」 after adding, on the key's row after editing. Escape did nothing, and a screen reader's
+// user had to find 「취소」 at the form's end.
+TEST_F(AppleKeyScreens, EscapeCancelsTheFormAndTheKeysGoBackWhereItWasOpened) {
+    AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"), {}, QStringLiteral("TEAM000001"))}, defaults);
+    AppleAPIKeyManagerView view(services());
+    ASSERT_TRUE(shownActive(view));
+    const struct {
+        const char *name;
+        bool adding;
+    } cases[] = {{"a new key", true}, {"a key edited", false}};
+    for (const auto &c : cases) {
+        if (c.adding) {
+            view.startAdd();
+        } else {
+            view.startEdit(view.keySets().first());
+            view.findChild<QLineEdit *>(QStringLiteral("label"))->setFocus(Qt::OtherFocusReason);
+        }
+        ASSERT_TRUE(view.editor()) << c.name;
+        QWidget *field = QApplication::focusWidget();
+        ASSERT_TRUE(field && view.detail()->isAncestorOf(field)) << c.name;
+        // The form a person types in is one on screen.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->isVisible(); })) << c.name;
+        QTest::keyClicks(field, QStringLiteral("Acme"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !view.editor(); })) << c.name;
+        QWidget *back = view.rowFor(QStringLiteral("ABCDE12345"));
+        if (c.adding)
+            for (auto *button : view.findChildren<VeskOutlineButton *>())
+                if (button->text() == QStringLiteral("새 키"))
+                    back = button;
+        EXPECT_EQ(QApplication::focusWidget(), back) << c.name;
+        EXPECT_EQ(AppleConnectStore::loadKeySets(defaults).first().label, QString()) << c.name << ": nothing saved";
+    }
+}
+
+// What the form says beside its controls is heard on them: a field's hint after its name, the
+// chosen file on the button that holds the keys, the team note on the team's drop-down; and the
+// drop-down stays the one the reader met while the user types elsewhere in the form. It was made
+// anew at every keystroke, and a screen reader read it out in the middle of the typing.
+TEST_F(AppleKeyScreens, TheFormsHintsAndFileAreHeardOnItsControlsAndTypingLeavesThePickerAlone) {
+    AppleAPIKeyManagerView view(services());
+    view.startAdd();
+    auto *issuer = view.findChild<QLineEdit *>(QStringLiteral("issuerID"));
+    auto *keyID = view.findChild<QLineEdit *>(QStringLiteral("keyID"));
+    ASSERT_TRUE(issuer && keyID);
+    const auto described = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description); };
+    EXPECT_TRUE(described(issuer).contains(QStringLiteral("Issuer ID"))) << described(issuer).toStdString();
+    EXPECT_TRUE(described(keyID).contains(QStringLiteral(".p8"))) << described(keyID).toStdString();
+    auto *picker = view.detail()->findChild<QComboBox *>(QStringLiteral("teamPicker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(described(picker).contains(QStringLiteral("Apple 에서 팀을 읽어"))) << described(picker).toStdString();
+
+    const QPointer<QComboBox> met = picker;
+    for (const QString &typed : {QStringLiteral("i"), QStringLiteral("is"), QStringLiteral("iss")})
+        view.setDraftField(QStringLiteral("issuerID"), typed);
+    picked = keyFile(QStringLiteral("ABCDE12345"));
+    view.chooseKeyFile();
+    EXPECT_EQ(view.detail()->findChild<QComboBox *>(QStringLiteral("teamPicker")), met.data());
+    EXPECT_FALSE(met.isNull());
+    auto *fileField = view.detail()->findChild<FileInputField *>();
+    ASSERT_NE(fileField, nullptr);
+    EXPECT_EQ(described(fileField->browseButton()), picked);
+    // A team typed that the picker did not offer is a choice of its own: then it is made anew.
+    view.setDraftField(QStringLiteral("teamID"), QStringLiteral("TEAM000009"));
+    auto *now = view.detail()->findChild<QComboBox *>(QStringLiteral("teamPicker"));
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->currentData().toString(), QStringLiteral("TEAM000009"));
 }

@@ -18,8 +18,11 @@
 
 #include "CleanupFixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -370,6 +373,30 @@ TEST(IPACleanupView, OffAMacTheCacheRowsReadTheDesktopsPlaces) {
     EXPECT_TRUE(texts(swiftpm).contains(QStringLiteral("Xcode 가 설치된 Mac 이 필요합니다.")));
     EXPECT_FALSE(texts(swiftpm).contains(QStringLiteral("없음")));
     TestSupport::keepScreenshot(view, QStringLiteral("cleanup-linux-caches"));
+}
+
+// The page is drawn anew as a scan starts and ends: the keys on 「새로고침」 stay on the page, on the
+// page itself (named by its title) while the button waits for the scan, and back on the button
+// after. The button they were on was deleted and a screen reader's user was left on nothing.
+TEST(IPACleanupView, TheKeysStayOnThePageWhileItIsDrawnAnew) {
+    Screen s;
+    fillEveryPanel(s.f.tree);
+    IPACleanupView &view = s.open();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    VeskOutlineButton *refresh = s.named(QStringLiteral("refresh"));
+    ASSERT_TRUE(refresh && refresh->isEnabled());
+    refresh->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(refresh, Qt::Key_Space);
+    ASSERT_TRUE(s.f.controller->isScanning());
+    view.redrawNow();
+    QWidget *parked = QApplication::focusWidget();
+    ASSERT_NE(parked, nullptr) << "the keys are somewhere while the page scans";
+    EXPECT_TRUE(view.isAncestorOf(parked));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(parked)->text(QAccessible::Name), QStringLiteral("IPA 정리"));
+    s.settle();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return QApplication::focusWidget() == s.named(QStringLiteral("refresh")); }))
+        << QApplication::focusWidget();
 }
 
 TEST(IPACleanupView, HeaderAndLogFollowTheFormsAndTheController) {

@@ -2,6 +2,7 @@
 // that applies when the user is done typing, and the busy banner's upload line.
 
 #include "playlisting/views/PlayStoreReleaseView.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "PlayStoreControllerRig.h"
 #include "base/TextRules.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
@@ -20,6 +21,8 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskToast.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -113,6 +116,59 @@ TEST(PlayStoreReleaseView, ShowsThePromptForWhatIsMissingAndSetupAlways) {
     EXPECT_FALSE(v.c().status().errorText().isEmpty());
     // And says it as it comes, wherever the focus waited for the read.
     EXPECT_EQ(VeskAccessible::lastAnnouncement(v.view.get()), v.c().status().shownErrorText());
+}
+
+// The page made anew as its content changes keeps the keys on it: 「Google Play 에서 읽기」 pressed,
+// the listing read, they are on a named control of the page, not on nothing. The button they
+// were on went with the old content and a screen reader said nothing at all.
+TEST(PlayStoreReleaseView, TheKeysStayOnThePageWhenItsContentIsMadeAnew) {
+    ViewRig v;
+    v.c().navigation().setSection(PlayStoreReleaseNavigation::Section::text);
+    v.c().listing().setPackageName(v.rig.console.api.package);
+    v.rig.credentials = true;
+    v.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byField); // any change redraws
+    v.view->show();
+    v.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.view.get()));
+    ASSERT_EQ(v.view->content(), Content::notYetRead);
+    auto *read = v.view->findChild<QAbstractButton *>(QStringLiteral("readButton"));
+    ASSERT_NE(read, nullptr);
+    read->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(read, Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return v.view->content() == Content::section; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !v.c().listing().isLoading(); }));
+    // The old content goes as the event loop gets round to it.
+    const QPointer<QAbstractButton> pressed = read;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return pressed.isNull();
+    }));
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "the keys are somewhere after the read";
+    EXPECT_TRUE(v.view->isAncestorOf(focus));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty()) << focus->metaObject()->className();
+
+    // A key chosen on the key prompt: the page asks to be read, with the keys on it.
+    v.c().listing().setPackageName(QStringLiteral("com.other.app"));
+    v.rig.credentials = false;
+    v.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byLanguage);
+    ASSERT_EQ(v.view->content(), Content::keyPrompt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget *onPrompt = KeysAcrossRebuild::firstControl(v.view.get());
+    ASSERT_NE(onPrompt, nullptr);
+    onPrompt->setFocus(Qt::TabFocusReason);
+    const QPointer<QWidget> left = onPrompt;
+    v.rig.credentials = true;
+    v.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byField);
+    ASSERT_EQ(v.view->content(), Content::notYetRead);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return left.isNull();
+    }));
+    focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "the keys are somewhere after the key was chosen";
+    EXPECT_TRUE(v.view->isAncestorOf(focus));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty()) << focus->metaObject()->className();
 }
 
 TEST(PlayStoreReleaseView, PackageNameAppliesWhenDoneAndAsksBeforeDroppingChanges) {

@@ -23,6 +23,7 @@
 #include "support/kit/KitSettingsFixture.h"
 #include "ui/DeferredContent.h"
 #include "ui/ExpiryBadge.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskFitScroll.h"
 #include "ui/VeskLabel.h"
@@ -30,6 +31,7 @@
 #include "ui/VeskTextSelection.h"
 
 #include <QTest>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QCheckBox>
 #include <QDialog>
@@ -899,6 +901,55 @@ TEST(ProfilesTabPage, SwitchesSectionsAndReadsAgainOnTheWayBack) {
     EXPECT_EQ(rig.signingReloads, 1);
     library.waitIdle();
     EXPECT_EQ(library.store->callCount(QStringLiteral("load")), loadsBefore + 1);
+}
+
+// A section chosen puts the keys in the section shown, from the section before or from the bar
+// that chose it, as a tab chosen does: on 프로파일 다운로드 they stayed on the bar, or went there
+// when the library they were in hid.
+TEST(ProfilesTabPage, TheSectionChosenTakesTheKeys) {
+    TabRig rig;
+    QPushButton *inDownload = nullptr;
+    rig.services.keep(ProfilesTabPage::DownloadScreen{[&](QWidget *parent) {
+        auto *screen = new QWidget(parent);
+        auto *column = new QVBoxLayout(screen);
+        inDownload = new QPushButton(QStringLiteral("새 키"), screen);
+        column->addWidget(inDownload);
+        return screen;
+    }});
+    PageContext context;
+    context.title = QStringLiteral("프로파일 관리");
+    context.services = &rig.services;
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *bar = new QPushButton(QStringLiteral("하위 메뉴"), &window);
+    column->addWidget(bar);
+    auto *page = new ProfilesTabPage(context);
+    column->addWidget(page, 1);
+    window.resize(1280, 800);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char *name;
+        bool fromBar;
+    } cases[] = {{"from the library", false}, {"from the bar", true}};
+    for (const auto &c : cases) {
+        rig.choose(ProfileSection::library);
+        rig.timers->advance(std::chrono::milliseconds(400));
+        ASSERT_EQ(page->shownSection(), ProfileSection::library) << c.name;
+        QWidget *start = bar;
+        if (!c.fromBar) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] {
+                return (start = KeysAcrossRebuild::firstControl(page->sectionScreen(ProfileSection::library))) != nullptr;
+            })) << c.name;
+        }
+        start->setFocus(Qt::TabFocusReason);
+        rig.choose(ProfileSection::download);
+        rig.timers->advance(std::chrono::milliseconds(16));
+        rig.timers->advance(std::chrono::milliseconds(166));
+        ASSERT_EQ(page->shownSection(), ProfileSection::download) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), inDownload) << c.name << ": " << QApplication::focusWidget();
+    }
 }
 
 TEST(ProfilesTabPage, AChoiceTakenBackWithinTheFirstStepBuildsNothing) {

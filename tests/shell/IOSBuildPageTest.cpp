@@ -15,32 +15,59 @@
 #include "support/ios/XcodeProjectBuilder.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(IOSBuildPage, ANewUserOpensAProjectFolderPicksASchemeAndQueuesTheJob) {
+// The main window over its own settings and history, shown.
+struct BuildWindow {
     QTemporaryDir dir;
-    Defaults defaults(dir.filePath("d.json"));
-    VeskSettings::instance().use(&defaults);
+    Defaults defaults{dir.filePath("d.json")};
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<MainWindow> window;
+    BuildWindow() {
+        VeskSettings::instance().use(&defaults);
+        context = std::make_unique<AppContext>(defaults, dir.filePath("history"));
+        window = std::make_unique<MainWindow>(*context);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->rootView()->navigation().setTimings({40, 10});
+        window->show();
+    }
+    ~BuildWindow() {
+        window.reset();
+        context.reset();
+        VeskSettings::instance().use(nullptr);
+    }
+};
+
+// The iOS build page, once the window has built it.
+BuildPage *openBuildPage(MainWindow &window) {
+    RootNavigation &nav = window.rootView()->navigation();
+    nav.switchPlatform(AppPlatform::ios);
+    nav.selectTab(RootTab::build);
+    BuildPage *page = nullptr;
+    const bool built = TestSupport::waitUntil([&] {
+        page = qobject_cast<BuildPage *>(window.rootView()->page({AppPlatform::ios, RootTab::build}));
+        return page && !nav.showsLoadingIndicator(AppPlatform::ios);
+    });
+    return built ? page : nullptr;
+}
+
+TEST(IOSBuildPage, ANewUserOpensAProjectFolderPicksASchemeAndQueuesTheJob) {
+    BuildWindow shell;
+    QTemporaryDir &dir = shell.dir;
+    AppContext &context = *shell.context;
+    MainWindow &window = *shell.window;
     {
-        AppContext context(defaults, dir.filePath("history"));
-        MainWindow window(context);
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
-        window.rootView()->navigation().setTimings({40, 10});
-        window.show();
-        RootNavigation &nav = window.rootView()->navigation();
-        nav.switchPlatform(AppPlatform::ios);
-        nav.selectTab(RootTab::build);
-        BuildPage *page = nullptr;
-        ASSERT_TRUE(TestSupport::waitUntil([&] {
-            page = qobject_cast<BuildPage *>(window.rootView()->page({AppPlatform::ios, RootTab::build}));
-            return page && !nav.showsLoadingIndicator(AppPlatform::ios);
-        }));
+        BuildPage *page = openBuildPage(window);
+        ASSERT_NE(page, nullptr);
         ExportFormView *form = page->exportForm();
         ASSERT_NE(form, nullptr);
 
@@ -98,7 +125,42 @@ TEST(IOSBuildPage, ANewUserOpensAProjectFolderPicksASchemeAndQueuesTheJob) {
             return status != IPAJobStatus::queued && status != IPAJobStatus::running;
         }, 30000));
     }
-    VeskSettings::instance().use(nullptr);
+}
+
+// Tab goes through the form from its header to the step's fields in one run, then on to the bars
+// and the window's toolbar: the toolbar's items stood between the form's header and its steps,
+// so the save folder was about fourteen Tabs into the form, and the two columns were stops a
+// screen reader had no name for.
+TEST(IOSBuildPage, TabGoesThroughTheFormInOneRun) {
+    BuildWindow shell;
+    MainWindow &window = *shell.window;
+    {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        BuildPage *page = openBuildPage(window);
+        ASSERT_NE(page, nullptr);
+        ExportFormView *form = page->exportForm();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return QApplication::focusWidget() == form->buildButton(); }));
+        // A redraw after the window has put up the page's toolbar makes the steps and fields anew.
+        form->refreshNow();
+        QStringList stops;
+        int runs = 0;
+        bool wasInside = false;
+        for (QWidget *focus = form->buildButton(); focus && stops.size() < 80;) {
+            const bool inside = form->isAncestorOf(focus);
+            runs += inside && !wasInside;
+            wasInside = inside;
+            const QString name = QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << focus->metaObject()->className();
+            stops << (inside ? QStringLiteral("form: ") : QStringLiteral("out: ")) + name;
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            if (focus == form->buildButton())
+                break;
+        }
+        EXPECT_EQ(runs, 1) << stops.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(stops.contains(QStringLiteral("form: 배포 정보 · 저장"))) << stops.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace

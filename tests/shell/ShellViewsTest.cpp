@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
+#include "app/RootTabs.h"
 #include "ui/DeferredContent.h"
 #include "app/views/DovenrikApp.h"
 #include "app/views/WindowHeightGuardProbe.h"
@@ -52,6 +53,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileDialog>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -107,6 +109,12 @@ void enqueueTwoBuilds(ShellFixture &f) {
         spec.revealInFinder = false;
         f.context->jobQueue().enqueue(ArchiveJobSpec(spec));
     }
+}
+
+// The window active, as a person at the keyboard has it.
+bool activated(MainWindow &w) {
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
 }
 
 bool settle(MainWindow &w, AppPlatform p) {
@@ -375,8 +383,7 @@ TEST(PlatformPickerView, HoverLeaveOnlyClearsItsOwnCardAndTheNoticeCountsJobs) {
 TEST(PlatformPickerView, TheCardsAreButtonsTheKeysReachAndPress) {
     ShellFixture f;
     auto w = f.window();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(activated(*w));
     PlatformPickerView *picker = w->rootView()->picker();
     const QList<QWidget *> cards = picker->cards();
     ASSERT_EQ(cards.size(), 2);
@@ -410,8 +417,7 @@ TEST(PlatformPickerView, TheCardsAreButtonsTheKeysReachAndPress) {
 TEST(MainWindowShell, TheKeysChangeThePlatformAndReachEveryBar) {
     ShellFixture f;
     auto w = f.window();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(activated(*w));
     RootView &root = *w->rootView();
     RootNavigation &nav = root.navigation();
 
@@ -576,6 +582,54 @@ TEST(SettingsWindow, ClosesFromTheKeyboardAsTheMainWindowDoes) {
     EXPECT_TRUE(general->state().selected);
     ASSERT_NE(general->actionInterface(), nullptr);
     EXPECT_TRUE(general->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// A page's own keys answer while the keys are on the window's bars under it: Ctrl+Return builds
+// (here, with no project, it points at what is missing), Ctrl+O asks for the file to inspect.
+// They answered only from inside the page, and a user who had just chosen a tab was not there.
+TEST(MainWindowShell, APagesKeysAnswerWhileTheKeysAreOnTheBars) {
+    ShellFixture f;
+    auto w = f.window();
+    ASSERT_TRUE(activated(*w));
+    RootView &root = *w->rootView();
+    ASSERT_TRUE(visit(*w, AppPlatform::ios, RootTab::build));
+    FloatingTabBar *tabs = root.workspace(AppPlatform::ios)->tabBar();
+    tabs->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tabs->hasFocus(); }));
+    ASSERT_FALSE(f.context->ipaForm().state().blockedNoticeReason);
+    QTest::keyClick(tabs, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(f.context->ipaForm().state().blockedNoticeReason) << "Ctrl+Return from the tab bar";
+
+    ASSERT_TRUE(visit(*w, AppPlatform::ios, RootTab::artifactCheck));
+    tabs->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tabs->hasFocus(); }));
+    QTest::keyClick(tabs, Qt::Key_O, Qt::ControlModifier);
+    QFileDialog *dialog = nullptr;
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return (dialog = root.activePage()->findChild<QFileDialog *>()) != nullptr; }))
+        << "Ctrl+O from the tab bar";
+    if (dialog)
+        dialog->reject();
+}
+
+// Settings open with the keys on a control a screen reader names, and Tab passes only such
+// controls: the scroll area that frames the form took the keys first, a filler without a name.
+TEST(SettingsWindow, OpensWithTheKeysOnANamedControl) {
+    ShellFixture f;
+    AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, f.defaults);
+    SettingsWindow settings(f.defaults, updater);
+    settings.show();
+    settings.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
+    QWidget *first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    for (QWidget *focus = first;;) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty())
+            << focus->metaObject()->className();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        if (!focus || focus == first)
+            break;
+    }
 }
 
 // A window that refits on every layout request it gets, and asks for the next one as it refits,
@@ -1021,4 +1075,32 @@ TEST(MainWindowShell, AReadmeSheetOpensOnlyOnThePageThatAskedForIt) {
     EXPECT_EQ(sheets().size(), 1);
     iosPage->readmeSheet()->cancelButton()->click();
     EXPECT_FALSE(controller.readme().readmeEditor());
+}
+
+// A page switch puts the keys on a control a screen reader names: the page's first control, not
+// the nameless scroll area that frames the page (Orca heard nothing on the library, the store,
+// OTA and the artifact check).
+TEST(MainWindowShell, APageSwitchPutsTheKeysOnANamedControlOfThePage) {
+    ShellFixture f;
+    auto w = f.window();
+    ASSERT_TRUE(activated(*w));
+    RootView &root = *w->rootView();
+    for (AppPlatform p : {AppPlatform::ios, AppPlatform::android}) {
+        root.navigation().switchPlatform(p);
+        ASSERT_TRUE(settle(*w, p));
+        for (const RootTab tab : RootTabs::visibleTabs(p)) {
+            const int t = int(tab);
+            root.workspace(p)->tabBar()->setFocus(Qt::TabFocusReason);
+            root.navigation().selectTab(tab);
+            ASSERT_TRUE(settle(*w, p));
+            ShellPage *page = root.activePage();
+            ASSERT_NE(page, nullptr);
+            const QString where = QStringLiteral("%1 %2").arg(int(p)).arg(t);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return page->isAncestorOf(QApplication::focusWidget()); }))
+                << where.toStdString();
+            QWidget *focus = QApplication::focusWidget();
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty())
+                << where.toStdString() << " " << focus->metaObject()->className();
+        }
+    }
 }

@@ -6,6 +6,8 @@
 
 #include "kit/ToastNote.h"
 #include "ui/VeskAccessible.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskSelection.h"
 #include "ui/VeskToast.h"
 
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,4 +181,191 @@ TEST(ScreenReaderBridge, AWindowIsActiveAndFocusedAfterAFileDialogWithOpenSugges
         EXPECT_TRUE(TestSupport::waitUntil([&] { return QApplication::activeWindow() == &window; }, 10000)) << c.name;
         EXPECT_EQ(QApplication::focusWidget(), choose) << c.name;
     }
+}
+
+// What a page says in the kit's texts is read as text: each text a label named by the whole of
+// its words, however it is cut on screen, its words its text; a changed text is told while it
+// shows, and only then, so a reader that keeps names is not left with the old words nor flooded
+// by the pages out of sight. Qt took each kit text for a bare area without a name or a text, and
+// a screen reader heard nothing of a row's path or a form's hint.
+TEST(ScreenReaderBridge, KitTextsAreReadAsLabelsWithTheirWholeWords) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    const QString path = QStringLiteral("~/Library/Developer/Xcode/DerivedData/App-abcdefghijklmnop/Build/Intermediates.noindex");
+    auto *cut = new VeskLabel(path, 11, QFont::Normal, VeskColor::inkTertiary);
+    cut->setElide(Qt::ElideMiddle);
+    cut->setMaximumWidth(160);
+    column->addWidget(cut);
+    auto *lines = new VeskLabel(QStringLiteral("첫 줄\n둘째 줄"), 12, QFont::Normal, VeskColor::ink);
+    lines->setWrap(true);
+    column->addWidget(lines);
+    auto *status = new VeskLabel(QStringLiteral("대기"), 12, QFont::Normal, VeskColor::ink);
+    column->addWidget(status);
+    auto *hidden = new VeskLabel(QStringLiteral("숨은 글"), 12, QFont::Normal, VeskColor::ink);
+    column->addWidget(hidden);
+    hidden->hide();
+    window.resize(600, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(cut->isCut()) << "the path shows whole: the test reads nothing cut";
+
+    const AtSpiSession::Element tree = AtSpiSession::tree();
+    const struct {
+        QString name;
+        QString text;
+    } shown[] = {{path, path}, {QStringLiteral("첫 줄 둘째 줄"), QStringLiteral("첫 줄 둘째 줄")}, {QStringLiteral("대기"), QStringLiteral("대기")}};
+    for (const auto &c : shown) {
+        const AtSpiSession::Element *label = named(tree, QStringLiteral("label"), c.name);
+        ASSERT_NE(label, nullptr) << c.name.toStdString();
+        EXPECT_EQ(label->text.value_or(QStringLiteral("(no text)")), c.text) << c.name.toStdString();
+    }
+
+    Listener listener({QStringLiteral("object:property-change:accessible-name")});
+    ASSERT_TRUE(listener.ready());
+    const auto heardName = [&](const QString &name) {
+        return listener.waitFor([&](const Listener::Event &e) {
+            return e.type == QStringLiteral("object:property-change:accessible-name") && e.role == QStringLiteral("label") && e.name == name;
+        });
+    };
+    for (int i = 0; i < 20; ++i)
+        hidden->setText(QStringLiteral("숨은 글 %1").arg(i));
+    status->setText(QStringLiteral("작업 1개 실패"));
+    EXPECT_TRUE(heardName(QStringLiteral("작업 1개 실패"))) << listener.heard().toStdString();
+    hidden->show();
+    EXPECT_TRUE(heardName(QStringLiteral("숨은 글 19"))) << listener.heard().toStdString();
+    int told = 0;
+    for (const Listener::Event &e : listener.events())
+        told += e.name.startsWith(QStringLiteral("숨은 글"));
+    EXPECT_EQ(told, 1) << "a text changed out of sight is told once, as it shows:\n" << listener.heard().toStdString();
+}
+
+// A line field reached by Tab for the first time tells its focus before anything of its caret:
+// Qt told the caret first, and a screen reader that hears a caret move in a focused field takes
+// the field in without a word, so Orca named no fresh field the user tabbed to.
+TEST(ScreenReaderBridge, AFieldReachedByTabTellsItsFocusBeforeItsCaret) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *button = new QPushButton(QStringLiteral("취소"));
+    column->addWidget(button);
+    auto *empty = new QLineEdit;
+    empty->setAccessibleName(QStringLiteral("Team ID"));
+    column->addWidget(empty);
+    auto *filled = new QLineEdit(QStringLiteral("Acme"));
+    filled->setAccessibleName(QStringLiteral("팀 이름"));
+    column->addWidget(filled);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button->setFocus(Qt::OtherFocusReason);
+
+    Listener listener({QStringLiteral("object:state-changed:focused"), QStringLiteral("object:text-caret-moved")});
+    ASSERT_TRUE(listener.ready());
+    for (QLineEdit *field : {empty, filled}) {
+        const QString name = field->accessibleName();
+        listener.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->hasFocus(); })) << name.toStdString();
+        ASSERT_TRUE(listener.waitFor([&](const Listener::Event &e) {
+            return e.type == QStringLiteral("object:state-changed:focused") && e.detail1 == 1 && e.name == name;
+        })) << name.toStdString() << "\n" << listener.heard().toStdString();
+        const Listener::Event *first = nullptr;
+        for (const Listener::Event &e : listener.events())
+            if (e.name == name && !(e.type == QStringLiteral("object:state-changed:focused") && e.detail1 == 0)) {
+                first = &e;
+                break;
+            }
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->type.toStdString(), "object:state-changed:focused") << name.toStdString() << "\n" << listener.heard().toStdString();
+    }
+}
+
+// Alt and a digit belong to the sub-menu bars: where a bar answers, it switches and nothing else
+// happens; where none does, nothing at all. The digit was typed into the field the keys were on,
+// and after a bar had answered, letting go of Alt opened the menu bar, so the next text typed went
+// into the 파일 menu.
+TEST(ScreenReaderBridge, AltAndADigitSwitchASubPageOrDoNothing) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("파일"))->addAction(QStringLiteral("열기"));
+    auto *central = new QWidget;
+    auto *column = new QVBoxLayout(central);
+    auto *bar = new VeskSubMenuBar({{QStringLiteral("목록"), QStringLiteral("list.bullet")}, {QStringLiteral("답글"), QStringLiteral("text.bubble")}}, 0,
+                                   true);
+    column->addWidget(bar);
+    auto *field = new QLineEdit;
+    field->setAccessibleName(QStringLiteral("패키지 이름"));
+    column->addWidget(field);
+    window.setCentralWidget(central);
+    window.resize(500, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus(Qt::OtherFocusReason);
+    int chosen = -1;
+    QObject::connect(bar, &VeskSubMenuBar::selectionChanged, bar, [&](int index) { chosen = index; });
+
+    const struct {
+        const char *name;
+        bool barShows;
+        const char *key;
+        int chosen;
+    } cases[] = {{"a bar answers", true, "alt+2", 1}, {"no bar answers", false, "alt+1", -1}, {"beyond the bar's items", true, "alt+5", -1}};
+    for (const auto &c : cases) {
+        bar->setVisible(c.barShows);
+        field->clear();
+        chosen = -1;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->hasFocus(); })) << c.name;
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), QString::fromLatin1(c.key)});
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("type"), QStringLiteral("ab")});
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->text().size() >= 2 || QApplication::activePopupWidget(); }))
+            << c.name << ": " << field->text().toStdString();
+        EXPECT_EQ(field->text(), QStringLiteral("ab")) << c.name;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.name << ": a menu opened";
+        EXPECT_EQ(QApplication::focusWidget(), field) << c.name;
+        EXPECT_EQ(chosen, c.chosen) << c.name;
+    }
+}
+
+// A drop-down whose choice changes while the keys are elsewhere (a form filled from a project
+// just read) tells no focus: the reader heard the keys move to a nameless list, while they stayed
+// on the button they were on.
+TEST(ScreenReaderBridge, ADropDownsChoiceChangedElsewhereTellsNoFocus) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *button = new QPushButton(QStringLiteral("APK 생성"));
+    column->addWidget(button);
+    auto *module = new QComboBox;
+    module->setAccessibleName(QStringLiteral("모듈"));
+    module->addItems({QStringLiteral("app"), QStringLiteral("wear")});
+    column->addWidget(module);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return button->hasFocus(); }));
+
+    Listener listener({QStringLiteral("object:state-changed:focused")});
+    ASSERT_TRUE(listener.ready());
+    module->setCurrentIndex(1);
+    module->clear();
+    module->addItems({QStringLiteral("app"), QStringLiteral("tv")});
+    module->setCurrentIndex(0);
+    // The button's own focus told again marks the end of what the changes sent.
+    auto *other = new QPushButton(QStringLiteral("취소"));
+    column->addWidget(other);
+    other->show();
+    other->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(listener.waitFor([&](const Listener::Event &e) { return e.detail1 == 1 && e.name == QStringLiteral("취소"); }))
+        << listener.heard().toStdString();
+    for (const Listener::Event &e : listener.events())
+        EXPECT_FALSE(e.detail1 == 1 && e.name != QStringLiteral("취소")) << "focus told on " << e.role.toStdString() << " '"
+                                                                         << e.name.toStdString() << "'";
 }

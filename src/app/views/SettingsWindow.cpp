@@ -109,6 +109,9 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // It takes no keys of its own: Tab scrolls the control it reaches into view, and the keys
+    // start on the first control, not on a filler a screen reader has no name for.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto *general = new FormPage(m_scroll);
     general->setMinimumWidth(520);
     m_scroll->setWidget(general);

@@ -13,10 +13,12 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <QCoro/QCoroTask>
@@ -190,6 +192,19 @@ void AppleAPIKeyManagerView::commitEditor() {
     showToast(ToastNote::make(tr("키를 저장했습니다 · ") + saved.displayName(), VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
 }
 
+void AppleAPIKeyManagerView::cancelEditor() {
+    if (!m_editor)
+        return;
+    // The keys go back where the form was opened from, if they were in it.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool keysInForm = focus && m_detail && m_detail->isAncestorOf(focus);
+    const bool adding = m_editor->kind == Editor::Kind::add;
+    m_focusRowOnRebuild = keysInForm && !adding;
+    closeEditor();
+    if (keysInForm && adding)
+        m_newKeyButton->setFocus(Qt::OtherFocusReason);
+}
+
 QWidget *AppleAPIKeyManagerView::buildEditor() {
     auto *card = new Panel(m_detailArea);
     auto *column = card->column();
@@ -206,6 +221,9 @@ QWidget *AppleAPIKeyManagerView::buildEditor() {
         FieldLength::hold(edit, FieldLength::name);
         edit->setPlaceholderText(placeholder);
         edit->setAccessibleName(caption);
+        // The hint under the field is what a reader hears after its name.
+        if (!hint.isEmpty())
+            edit->setAccessibleDescription(hint);
         edit->setObjectName(field);
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) { setDraftField(field, text); });
         group->addWidget(new VeskFieldChrome(edit, false, card));
@@ -281,8 +299,12 @@ QWidget *AppleAPIKeyManagerView::buildEditor() {
     }
     buttons->addStretch(1);
     auto *cancel = new VeskOutlineButton(tr("취소"), false, 32, card);
-    connect(cancel, &QAbstractButton::clicked, this, &AppleAPIKeyManagerView::closeEditor);
+    connect(cancel, &QAbstractButton::clicked, this, &AppleAPIKeyManagerView::cancelEditor);
     buttons->addWidget(cancel);
+    // Escape cancels the form as its button does; queued, since cancelling deletes the form and
+    // the shortcut with it. An open drop-down takes its Escape first.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), card, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &AppleAPIKeyManagerView::cancelEditor, Qt::QueuedConnection);
     m_form.save = new VeskFilledButton(tr("저장"), 32, card);
     m_form.save->setObjectName(QStringLiteral("save"));
     connect(m_form.save, &QAbstractButton::clicked, this, &AppleAPIKeyManagerView::saveEditor);
@@ -307,14 +329,50 @@ void AppleAPIKeyManagerView::refreshEditorState() {
     }
     m_form.mismatchHost->setVisible(m_draft.keyFileNameMismatch());
 
-    // The team picker follows the known teams and the typed team.
+    // The team picker follows the known teams and the typed team. It is made anew only when its
+    // choices change: every keystroke in the form made it anew, and a screen reader read the new
+    // drop-down out in the middle of the typing.
+    const QList<TeamOption> options = teamOptions();
+    auto *shown = m_form.teamPickerHost->findChild<QComboBox *>(QStringLiteral("teamPicker"));
+    bool same = shown && shown->count() == options.size() + 1;
+    for (qsizetype i = 0; same && i < options.size(); ++i)
+        same = shown->itemData(int(i + 1)).toString() == options[i].id && shown->itemText(int(i + 1)) == options[i].label;
+    if (same)
+        shown->setCurrentIndex(std::max(0, shown->findData(teamSelection())));
+    else
+        rebuildTeamPicker(options);
+    if (auto *picker = m_form.teamPickerHost->findChild<QComboBox *>(QStringLiteral("teamPicker")))
+        picker->setAccessibleDescription(m_teamError ? *m_teamError : teamNote());
+
+    m_form.teamCaption->setColor(m_teamError ? VeskColor::bad : VeskColor::inkSecondary);
+    auto *noteLayout = m_form.teamNoteHost->layout();
+    LayoutEmptying::empty(noteLayout, LayoutEmptying::Disposal::now);
+    if (m_teamError)
+        noteLayout->addWidget(new VeskNotice(*m_teamError, VeskTone::warn, m_form.teamNoteHost));
+    else
+        noteLayout->addWidget(wrapped(teamNote(), 11, QFont::Normal, VeskColor::inkTertiary, m_form.teamNoteHost));
+
+    const bool complete = m_draft.isComplete();
+    m_form.save->setText(m_isDetectingTeam ? tr("팀 확인 중…") : tr("저장"));
+    m_form.save->setEnabled(complete && !m_isDetectingTeam);
+    m_form.save->setToolTip(complete ? QString() : tr("Issuer ID, Key ID, .p8 파일을 모두 지정하세요"));
+    if (m_guide)
+        m_guide->setCredentials(guideCredentials());
+}
+
+QString AppleAPIKeyManagerView::teamNote() {
+    return tr("비워 두면 저장할 때 Apple 에서 팀을 읽어 채웁니다 (못 읽으면 팀을 골라 달라고 알려 드립니다). 프로젝트 팀과 같은 키는 "
+              "자동으로 선택됩니다.");
+}
+
+void AppleAPIKeyManagerView::rebuildTeamPicker(const QList<TeamOption> &options) {
     auto *pickerLayout = m_form.teamPickerHost->layout();
     LayoutEmptying::empty(pickerLayout, LayoutEmptying::Disposal::now);
     auto *picker = new QComboBox;
     picker->setObjectName(QStringLiteral("teamPicker"));
     picker->setAccessibleName(m_form.teamCaption->text());
     picker->addItem(tr("직접 입력 / 자동 감지"), QString());
-    for (const TeamOption &option : teamOptions())
+    for (const TeamOption &option : options)
         picker->addItem(option.label, option.id);
     picker->setCurrentIndex(std::max(0, picker->findData(teamSelection())));
     connect(picker, &QComboBox::activated, this, [this, picker](int index) {
@@ -330,21 +388,4 @@ void AppleAPIKeyManagerView::refreshEditorState() {
     // before the team's ID.
     QWidget::setTabOrder(m_form.keyPath->browseButton(), picker);
     QWidget::setTabOrder(picker, m_form.teamID);
-
-    m_form.teamCaption->setColor(m_teamError ? VeskColor::bad : VeskColor::inkSecondary);
-    auto *noteLayout = m_form.teamNoteHost->layout();
-    LayoutEmptying::empty(noteLayout, LayoutEmptying::Disposal::now);
-    if (m_teamError)
-        noteLayout->addWidget(new VeskNotice(*m_teamError, VeskTone::warn, m_form.teamNoteHost));
-    else
-        noteLayout->addWidget(wrapped(tr("비워 두면 저장할 때 Apple 에서 팀을 읽어 채웁니다 (못 읽으면 팀을 골라 달라고 알려 드립니다). 프로젝트 팀과 같은 키는 "
-                                         "자동으로 선택됩니다."),
-                                      11, QFont::Normal, VeskColor::inkTertiary, m_form.teamNoteHost));
-
-    const bool complete = m_draft.isComplete();
-    m_form.save->setText(m_isDetectingTeam ? tr("팀 확인 중…") : tr("저장"));
-    m_form.save->setEnabled(complete && !m_isDetectingTeam);
-    m_form.save->setToolTip(complete ? QString() : tr("Issuer ID, Key ID, .p8 파일을 모두 지정하세요"));
-    if (m_guide)
-        m_guide->setCredentials(guideCredentials());
 }

@@ -78,6 +78,8 @@ public:
     void reload();
     void startAdd();
     void closeEditor();
+    // The form closed unsaved by its button or Escape, the keys back where it was opened from.
+    void cancelEditor();
     void selectKey(const QString &keyID);
     void requestDelete(const QString &keyID);
     void deleteKey(const QString &keyID);
@@ -153,6 +155,8 @@ private:
     void rebuildList();
     void rebuildDetail();
     void refreshEditorState();
+    void rebuildTeamPicker(const QList<TeamOption> &options);
+    static QString teamNote();
     void arrangeDetail();
     void applyArrangement();
     bool sideBySideFits() const;

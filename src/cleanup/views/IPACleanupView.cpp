@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QListView>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -73,6 +74,7 @@ IPACleanupView::IPACleanupView(IPACleanupController &controller, CleanupNeighbou
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setAccessibleName(tr("IPA 정리"));
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(28, 22, 28, 22);
@@ -232,6 +234,26 @@ void IPACleanupView::redraw() {
 
 void IPACleanupView::redrawNow() {
     m_redraw.stop();
+    // Drawing anew deletes the controls the keys may be on. They go to the new control of the
+    // same name when it can take them, else to the page itself, which a screen reader names by
+    // its title, and from there back to that control when a later drawing makes it usable.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const bool keysHere = focus && (focus == m_scroll || m_scroll->isAncestorOf(focus));
+    if (keysHere && focus != m_scroll)
+        m_keysOn = focus->objectName();
+    else if (!keysHere)
+        m_keysOn.clear();
+    redrawParts();
+    if (!keysHere || (focus && focus != m_scroll))
+        return;
+    QWidget *again = m_keysOn.isEmpty() ? nullptr : m_scroll->widget()->findChild<QWidget *>(m_keysOn);
+    if (again && again->isEnabled() && (again->focusPolicy() & Qt::TabFocus))
+        again->setFocus(Qt::OtherFocusReason);
+    else
+        m_scroll->setFocus(Qt::OtherFocusReason);
+}
+
+void IPACleanupView::redrawParts() {
     clear(m_headerLayout);
     fillHeader(m_headerLayout);
     m_overlay->setActive(m_controller.isScanning(), tr("폴더를 살펴보는 중…"), 250);

@@ -92,6 +92,7 @@ private:
 
     void fillHeader(QVBoxLayout *layout);
     void fillArtifactTools(QVBoxLayout *layout);
+    void redrawParts();
     void fillLeftovers(QVBoxLayout *layout);
     void fillDerivedData(QVBoxLayout *layout);
     void fillBuildColumn(QVBoxLayout *layout, const QList<IPACleanupController::BuildLeftover> &items,
@@ -110,6 +111,8 @@ private:
     Watched m_watched;
     FolderPicker m_picker;
     QScrollArea *m_scroll = nullptr;
+    // The name of the control the keys were on before a drawing that could not give it them back.
+    QString m_keysOn;
     VeskLoadingOverlay *m_overlay = nullptr;
     DeferredContent *m_panels = nullptr;
     QVBoxLayout *m_headerLayout = nullptr;

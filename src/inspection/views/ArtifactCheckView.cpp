@@ -132,8 +132,9 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, Recent
     picker->setSymbol(QStringLiteral("folder"));
     picker->setToolTip(askingTexts(platform).pickerTip.arg(PlatformWords::shortcut(QKeySequence::Open)));
     connect(picker, &QAbstractButton::clicked, this, &ArtifactCheckView::chooseFile);
+    // While the page is on screen, also from the bars under it.
     auto *shortcut = new QShortcut(QKeySequence::Open, this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &ArtifactCheckView::chooseFile);
     zone->addWidget(picker, 0, Qt::AlignVCenter);
     connect(m_dropZone, &FileDropZone::fileDropped, this,

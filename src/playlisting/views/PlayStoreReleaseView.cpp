@@ -27,6 +27,7 @@
 #include "storeediting/views/StoreMenuLabel.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImagesPage.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "ui/MenuTypeAhead.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
@@ -260,6 +261,7 @@ void PlayStoreReleaseView::refresh() {
 }
 
 void PlayStoreReleaseView::rebuild() {
+    const KeysAcrossRebuild keys(m_body);
     if (m_body) {
         m_layout->removeWidget(m_body);
         m_body->deleteLater();
@@ -330,6 +332,7 @@ void PlayStoreReleaseView::rebuild() {
     }
     m_layout->addWidget(m_body, 1);
     m_body->show();
+    keys.land(m_body);
 }
 
 QWidget *PlayStoreReleaseView::makeHeader() {

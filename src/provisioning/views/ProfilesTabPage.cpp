@@ -2,6 +2,7 @@
 
 #include "provisioning/ProfileLibraryController.h"
 #include "provisioning/views/ProfileLibraryView.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
@@ -105,6 +106,7 @@ void ProfilesTabPage::startSwitch() {
             m_lastShown = target;
             m_shown = target;
             apply();
+            takeKeys(target);
         });
     });
 }
@@ -125,6 +127,18 @@ void ProfilesTabPage::apply() {
         m_libraryView->activate();
     m_libraryActive = libraryActive;
     refreshToolbar();
+}
+
+void ProfilesTabPage::takeKeys(ProfileSection section) {
+    // A section chosen takes the keys as a tab chosen does, from the bar that chose it or from the
+    // section before, which hid with them: they were left on the bar.
+    QWidget *screen = m_screens.value(section);
+    if (!screen || !isTabActive() || !isVisible())
+        return;
+    if (const QWidget *focus = window()->focusWidget(); focus && screen->isAncestorOf(focus))
+        return;
+    if (QWidget *first = KeysAcrossRebuild::firstControl(screen))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void ProfilesTabPage::activeChanged(bool) { apply(); }

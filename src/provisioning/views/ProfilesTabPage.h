@@ -56,6 +56,7 @@ protected:
 private:
     ProfileSection chosenSection() const;
     void startSwitch();
+    void takeKeys(ProfileSection section);
     void mount(ProfileSection section);
     void apply();
     void refreshToolbar();

@@ -29,6 +29,9 @@ QScrollArea *releaseFormScroll(QWidget *parent, bool showsBar) {
     if (!showsBar)
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    // A column takes no keys of its own: Tab scrolls the control it reaches into view, and a
+    // screen reader meets no nameless stop between the steps and the fields.
+    scroll->setFocusPolicy(Qt::NoFocus);
     return scroll;
 }
 
@@ -43,6 +46,7 @@ void ReleaseFormPage::buildFrame(const Frame &frame) {
     body->setSpacing(14);
 
     auto *header = new QWidget(pageContent);
+    m_header = header;
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(28, 22, 28, 0);
     headerLayout->setSpacing(14);
@@ -67,10 +71,11 @@ void ReleaseFormPage::buildFrame(const Frame &frame) {
     m_statusChip = new FormStatusBox(frame.openQueue, header);
     titleRow->addWidget(m_statusChip);
     headerLayout->addLayout(titleRow);
-    // Ctrl+Return builds while this page (and nothing modal over it) has the keyboard.
+    // Ctrl+Return builds while this page is on screen and its window (with nothing modal over it)
+    // has the keyboard: also from the bars under the page, where a tab chosen leaves the keys.
     for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this] { startBuild(); });
     }
     m_guide = new ProjectGuideCard(frame.platform, header);
@@ -123,10 +128,29 @@ void ReleaseFormPage::refreshNow() {
     refreshHeader();
     rebuildSidebar();
     rebuildPanel();
+    orderTabs();
     if (m_scrollToTop && m_mainScroll) {
         m_scrollToTop = false;
         m_mainScroll->verticalScrollBar()->setValue(0);
     }
+}
+
+void ReleaseFormPage::orderTabs() {
+    // A control joins the window's Tab order at its end when it is made: the steps and fields a
+    // redraw makes came after the window's toolbar and the bars, and the toolbar stood between
+    // the header and the steps. The form's controls go back to the order the eye reads them in,
+    // the header, the steps, the step's panel, in one run.
+    QList<QWidget *> order;
+    QWidget *top = window();
+    for (QWidget *part : {m_header, m_sideScroll ? m_sideScroll->widget() : nullptr, m_mainScroll ? m_mainScroll->widget() : nullptr}) {
+        if (!part)
+            continue;
+        for (QWidget *w = top->nextInFocusChain(); w && w != top; w = w->nextInFocusChain())
+            if (part->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                order << w;
+    }
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 ReleaseFormPage::ReleaseFormPage(QWidget *parent) : QWidget(parent) {

@@ -85,6 +85,9 @@ protected:
     QVBoxLayout *m_mainLayout = nullptr;
 
 private:
+    void orderTabs();
+
+    QWidget *m_header = nullptr;
     FolderChooser m_chooser;
     bool m_refreshScheduled = false;
     bool m_scrollToTop = false;
