@@ -4,6 +4,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPressable.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskTextSelection.h"
 #include "ui/WindowReturn.h"
 
 #include <QAbstractButton>
@@ -470,6 +471,35 @@ private:
     }
 };
 
+// A selectable kit text read as it was given: Qt reads a label's text as it is set, and this one
+// is set with invisible joiners inside its phrases so that Japanese and Chinese break between
+// them; a reader's name and text take the text without them.
+class SelectableTextAccessible : public QAccessibleWidget, public ReadOnlyText {
+public:
+    explicit SelectableTextAccessible(VeskSelectableText *text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    using ReadOnlyText::text;
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return readText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+
+private:
+    QString readText() const override { return static_cast<const VeskSelectableText *>(widget())->text(); }
+};
+
 // A drop-down read as a labelled field: its name says what it chooses (the name its screen gives
 // it, or the label whose buddy it is), its value what is chosen. Qt names one on Linux by its
 // choice, leaving the user to guess what "Release" or "arm64" stands for.
@@ -890,6 +920,8 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     if (auto *label = qobject_cast<VeskLabel *>(object))
         return new LabelAccessible(label);
+    if (auto *selectable = qobject_cast<VeskSelectableText *>(object))
+        return new SelectableTextAccessible(selectable);
     if (auto *combo = qobject_cast<QComboBox *>(object))
         return new ComboAccessible(combo);
     if (auto *edit = qobject_cast<QLineEdit *>(object))

@@ -7,7 +7,9 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/VeskAccessible.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -176,6 +178,23 @@ TEST(PhraseLines, SelectableTextBreaksAsALabelDoes) {
         QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), text) << c.text;
     }
+}
+
+// A screen reader reads a selectable text as it was given: the joiners that keep its phrases
+// whole on screen are not in its name nor in its text.
+TEST(PhraseLines, ASelectableTextIsReadWithoutItsJoiners) {
+    VeskAccessible::install();
+    const QString text = QStringLiteral("XcodeがインストールされたMacが必要です。");
+    VeskSelectableText label(text, 13.5, QFont::Normal, VeskColor::ink);
+    label.resize(QFontMetricsF(label.font()).horizontalAdvance(text) / 2, 200);
+    ASSERT_TRUE(label.QLabel::text().contains(QChar(0x2060))) << "the phrases were not joined";
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), text);
+    ASSERT_NE(read->textInterface(), nullptr);
+    EXPECT_EQ(read->textInterface()->text(0, read->textInterface()->characterCount()), text);
+    label.setAccessibleName(QStringLiteral("Xcode"));
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Xcode"));
 }
 
 // A message box's text and its informative text break between phrases too, however often they
