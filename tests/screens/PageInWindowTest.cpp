@@ -6,10 +6,13 @@
 #include "app/views/AppPages.h"
 #include "app/views/ShellStyle.h"
 #include "app/views/Workspace.h"
+#include "history/views/BuildHistoryView.h"
+#include "history/views/HistoryPage.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
 #include "releaseeditor/views/StoreFieldEditor.h"
 #include "store/StoreListing.h"
+#include "support/LayoutWatch.h"
 #include "support/TestSupport.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/ShellPage.h"
@@ -20,6 +23,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -453,5 +457,57 @@ TEST(PageInWindowBottomBar, TheBarStepsAsideForTheControlItCovers) {
     QTest::mouseMove(covered, showing);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !barRegion().intersects(field); })) << "the pointer's field stays covered";
     QTest::mouseMove(&window, QPoint(window.width() / 2, 10));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return bar->geometry() == rest; })) << "the bar did not come back";
+}
+
+// The same for a record's selectable texts on the history page (its paths, its error): the bar
+// slides out of the way of the one the pointer rests on, and of the one being selected.
+TEST(PageInWindowBottomBar, TheBarStepsAsideForAHistoryTextItCovers) {
+    ScreenWorld world;
+    // At the largest text the record's texts reach down to where the bar floats.
+    world.defaults.setNumber(VeskSettings::textScaleKey, VeskTextScale::steps.back());
+    const QUuid selection = world.iosSelection;
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::history, [selection](MainWindow &w) {
+        if (auto *page = qobject_cast<HistoryPage *>(w.rootView()->page({AppPlatform::ios, RootTab::history})))
+            page->view()->selectRecord(selection);
+    });
+    ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
+    QWidget &window = *shown.windows.front();
+    Workspace *space = nullptr;
+    for (Workspace *candidate : window.findChildren<Workspace *>())
+        if (candidate->isVisible()) space = candidate;
+    ASSERT_NE(space, nullptr);
+    QWidget *bar = space->bottomBar();
+    const auto barRegion = [&] {
+        const QRegion drawn = bar->mask().isEmpty() ? QRegion(bar->rect()) : bar->mask();
+        return drawn.translated(bar->mapTo(&window, QPoint(0, 0)));
+    };
+    QLabel *covered = nullptr;
+    LayoutWatch layouts;
+    for (int height = mainWindowSize.height(); height >= 400 && !covered; height -= 20) {
+        window.resize(mainWindowSize.width(), height);
+        ASSERT_TRUE(layouts.settle());
+        for (QLabel *label : shownPage(window)->findChildren<QLabel *>())
+            if (label->isVisible() && (label->textInteractionFlags() & Qt::TextSelectableByMouse) &&
+                barRegion().intersects(QRect(label->mapTo(&window, QPoint(0, 0)), label->size())) &&
+                !barRegion().contains(label->mapTo(&window, label->rect().topLeft() + QPoint(2, 2))))
+                covered = label;
+    }
+    ASSERT_NE(covered, nullptr) << "no selectable text of the record lies under the bar";
+    const QRect text(covered->mapTo(&window, QPoint(0, 0)), covered->size());
+    const QRect rest = bar->geometry();
+
+    QTest::mouseMove(covered, QPoint(2, 2));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !barRegion().intersects(text); }))
+        << "the pointer's text \"" << covered->text().toStdString() << "\" stays covered";
+    QTest::mouseMove(&window, QPoint(window.width() / 2, 10));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return bar->geometry() == rest; })) << "the bar did not come back";
+
+    // A selection begun with a press: the keys are on the text until it is let go.
+    QTest::mousePress(covered, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(covered, Qt::LeftButton, {}, QPoint(8, 2));
+    QTest::mouseMove(&window, QPoint(window.width() / 2, 10));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !barRegion().intersects(text); })) << "the selected text stays covered";
+    space->tabBar()->setFocus();
     EXPECT_TRUE(TestSupport::waitUntil([&] { return bar->geometry() == rest; })) << "the bar did not come back";
 }
