@@ -68,7 +68,8 @@ void keyWithImportedTesters(int testers) {
     FreezeProbe::settle();
     ScreenBench::measure(QStringLiteral("TestFlight draft"), QStringLiteral("what-to-test keystroke"), testers,
                          [&](int) { QTest::keyClick(card->editor(), Qt::Key_B); });
-    ScreenBench::hostilePastes(QStringLiteral("TestFlight draft"), testers, card->editor(), QStringLiteral("what to test"));
+    ScreenBench::hostilePastes(QStringLiteral("TestFlight draft"), testers, card->editor(),
+                               QStringLiteral("what to test"));
 }
 
 double applyAdditions(int count) {

@@ -69,7 +69,8 @@ void appStore(int languages) {
         return shown;
     });
     ScreenBench::keystroke(screen, languages, firstEditor<StoreFieldEditor>(*section));
-    ScreenBench::hostilePastes(screen, languages, firstEditor<StoreFieldEditor>(*section), QStringLiteral("a description"));
+    ScreenBench::hostilePastes(screen, languages, firstEditor<StoreFieldEditor>(*section),
+                               QStringLiteral("a description"));
     const QList<StoreField> fields{StoreField::whatsNew, StoreField::keywords, StoreField::description};
     ScreenBench::measure(screen, QStringLiteral("select a field"), languages, [&](int round) {
         world.controller->navigation().setSelectedField(fields[round % fields.size()]);
@@ -98,7 +99,8 @@ void googlePlay(int languages) {
         return shown;
     });
     ScreenBench::keystroke(screen, languages, firstEditor<PlayStoreFieldEditor>(*section));
-    ScreenBench::hostilePastes(screen, languages, firstEditor<PlayStoreFieldEditor>(*section), QStringLiteral("a description"));
+    ScreenBench::hostilePastes(screen, languages, firstEditor<PlayStoreFieldEditor>(*section),
+                               QStringLiteral("a description"));
     const QList<PlayStoreField> fields{PlayStoreField::title, PlayStoreField::shortDescription,
                                        PlayStoreField::fullDescription};
     ScreenBench::measure(screen, QStringLiteral("select a field"), languages,

@@ -507,7 +507,8 @@ TEST(PageInWindowBottomBar, TheBarStepsAsideForAHistoryTextItCovers) {
     QTest::mousePress(covered, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(covered, Qt::LeftButton, {}, QPoint(8, 2));
     QTest::mouseMove(&window, QPoint(window.width() / 2, 10));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !barRegion().intersects(text); })) << "the selected text stays covered";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !barRegion().intersects(text); }))
+        << "the selected text stays covered";
     space->tabBar()->setFocus();
     EXPECT_TRUE(TestSupport::waitUntil([&] { return bar->geometry() == rest; })) << "the bar did not come back";
 }

@@ -55,9 +55,8 @@ ReadmeEditorSheet::ReadmeEditorSheet(const DependencyReadme::ReadmeEditor &edito
     column->addLayout(header);
 
     m_body = new QStackedWidget(this);
-    // A paste still has room in the largest README the sheet opens.
-    m_text = new VeskTextBox(int(std::min<qsizetype>(VendorNote::largestReadmeBytes, editor.text.size() + FieldLength::page)),
-                             editor.text);
+    // The README as it was read, however long, with room for a paste.
+    m_text = new VeskTextBox(int(editor.text.size()) + FieldLength::page, editor.text);
     m_text->setObjectName(QStringLiteral("readmeText"));
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->viewport()->setAutoFillBackground(false);
