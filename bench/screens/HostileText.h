@@ -15,4 +15,14 @@ inline QString marks(int count = 60000) {
     return run;
 }
 
+// Some 2 MB of ordinary prose in lines, as a log or a page copied whole would be.
+inline QString bulk(qsizetype bytes = 2 * 1024 * 1024) {
+    const QString line = QStringLiteral("업데이트 후 사진이 더 빨리 열립니다. The photos open faster since the update.\n");
+    QString text;
+    text.reserve(bytes / 2 + line.size());
+    while (text.size() * 2 < bytes)
+        text += line;
+    return text;
+}
+
 } // namespace HostileText

@@ -1,8 +1,9 @@
 // Both stores' reviews pages with generated reviews at an account's real size (5,000 per store)
 // and at a tenth: opening the page, a key typed into the search field, choosing a review, a
-// toast going away, a key typed into a reply and a name of 60,000 combining marks pasted into the
-// search, each until the page is quiet. One review of each store ends in 60,000 combining marks,
-// and another one's title and text start with as many. Run by hand
+// toast going away, a key typed into a reply, a name of 60,000 combining marks pasted into the
+// search and into a reply, and some 2 MB of prose pasted into a reply, each until the page is
+// quiet. One review of each store ends in 60,000 combining marks, and another one's title and text
+// start with as many. Run by hand
 // ("appstore" or "play" runs one store alone; --runs=N rounds a row):
 //   build/test/bench/bench_screen_ReviewLists
 
@@ -114,6 +115,7 @@ void appStore(int count) {
     world.controller->reviews().reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + 1));
     FreezeProbe::settle();
     ScreenBench::keystroke(screen, count, section->detail()->editor(), QStringLiteral("keystroke in the reply"));
+    ScreenBench::hostilePastes(screen, count, section->detail()->editor(), QStringLiteral("the reply"));
 }
 
 void googlePlay(int count) {
@@ -145,6 +147,7 @@ void googlePlay(int count) {
     rig.c().reviews().reviewDesk().select(QStringLiteral("g%1").arg(count / 2 + 1));
     FreezeProbe::settle();
     ScreenBench::keystroke(screen, count, section->detail()->editor(), QStringLiteral("keystroke in the reply"));
+    ScreenBench::hostilePastes(screen, count, section->detail()->editor(), QStringLiteral("the reply"));
 }
 
 } // namespace

@@ -196,18 +196,25 @@ inline Row keystroke(const QString &screen, int size, QWidget *field, const QStr
     }));
 }
 
-// A name of 60,000 combining marks pasted into field, as one copied from a hostile page would be;
-// the field is emptied unmeasured after each round.
-inline Row paste(const QString &screen, int size, QWidget *field, const QString &name = QStringLiteral("paste")) {
+// A text pasted into field, a name of 60,000 combining marks unless given, as one copied from a
+// hostile page would be; the field is emptied unmeasured after each round.
+inline Row paste(const QString &screen, int size, QWidget *field, const QString &name = QStringLiteral("paste"),
+                 const QString &text = QStringLiteral("lib") + HostileText::marks()) {
     if (!field) return {};
     field->setFocus();
     return measure(screen, name, size,
                    Action([field](int) { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); })
-                       .before([](int) { QApplication::clipboard()->setText(QStringLiteral("lib") + HostileText::marks()); })
+                       .before([text](int) { QApplication::clipboard()->setText(text); })
                        .after([field](int) {
                            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
                            QTest::keyClick(field, Qt::Key_Delete);
                        }));
+}
+
+// The two hostile pastes a text box meets: 60,000 combining marks and some 2 MB of prose.
+inline void hostilePastes(const QString &screen, int size, QWidget *box, const QString &where) {
+    paste(screen, size, box, QStringLiteral("marks pasted into ") + where);
+    paste(screen, size, box, QStringLiteral("2 MB pasted into ") + where, HostileText::bulk());
 }
 
 // The rows of each action at both sizes, the smaller one first, marked where the full size misses

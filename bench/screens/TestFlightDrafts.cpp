@@ -1,8 +1,8 @@
 // What a large TestFlight draft costs: a key typed in a what-to-test text with 10,000 imported
-// testers waiting (the longest GUI-thread freeze, a frame is 16 ms); an apply of 2,000 and of
-// 4,000 tester additions against the TestFlight fake on this machine (wall time, and how the two
-// compare: linear is 2); and the plan panel opened with 7,000 testers marked for removal, timed
-// until the page is quiet. Run by hand:
+// testers waiting (the longest GUI-thread freeze, a frame is 16 ms), and 60,000 combining marks and
+// some 2 MB of prose pasted into it; an apply of 2,000 and of 4,000 tester additions against the
+// TestFlight fake on this machine (wall time, and how the two compare: linear is 2); and the plan
+// panel opened with 7,000 testers marked for removal, timed until the page is quiet. Run by hand:
 //   QT_QPA_PLATFORM=offscreen bench/bench_screen_TestFlightDrafts [key] [apply] [plan]
 #include "ScreenBench.h"
 
@@ -68,6 +68,8 @@ void keyWithImportedTesters(int testers) {
     FreezeProbe::settle();
     ScreenBench::measure(QStringLiteral("TestFlight draft"), QStringLiteral("what-to-test keystroke"), testers,
                          [&](int) { QTest::keyClick(card->editor(), Qt::Key_B); });
+    ScreenBench::hostilePastes(QStringLiteral("TestFlight draft"), testers, card->editor(),
+                               QStringLiteral("what to test"));
 }
 
 double applyAdditions(int count) {

@@ -1,6 +1,7 @@
 // Both stores' text pages laid out by field, with 40 listing languages (on the App Store page all
 // 39 it offers) and with 4, each description some 3,300 characters: opening the page, a key typed
-// into the first editor and choosing another field, each until the page is quiet. Run by hand
+// into the first editor, 60,000 combining marks and some 2 MB of prose pasted into it, and choosing
+// another field, each until the page is quiet. Run by hand
 // ("appstore" or "play" runs one store alone):
 //   build/test/bench/bench_screen_TextByField
 
@@ -68,6 +69,8 @@ void appStore(int languages) {
         return shown;
     });
     ScreenBench::keystroke(screen, languages, firstEditor<StoreFieldEditor>(*section));
+    ScreenBench::hostilePastes(screen, languages, firstEditor<StoreFieldEditor>(*section),
+                               QStringLiteral("a description"));
     const QList<StoreField> fields{StoreField::whatsNew, StoreField::keywords, StoreField::description};
     ScreenBench::measure(screen, QStringLiteral("select a field"), languages, [&](int round) {
         world.controller->navigation().setSelectedField(fields[round % fields.size()]);
@@ -96,6 +99,8 @@ void googlePlay(int languages) {
         return shown;
     });
     ScreenBench::keystroke(screen, languages, firstEditor<PlayStoreFieldEditor>(*section));
+    ScreenBench::hostilePastes(screen, languages, firstEditor<PlayStoreFieldEditor>(*section),
+                               QStringLiteral("a description"));
     const QList<PlayStoreField> fields{PlayStoreField::title, PlayStoreField::shortDescription,
                                        PlayStoreField::fullDescription};
     ScreenBench::measure(screen, QStringLiteral("select a field"), languages,

@@ -17,6 +17,16 @@ constexpr int name = 1024;
 // over-long value still reaches the check that names the limit.
 constexpr int line = 8192;
 
+// A text box (VeskTextBox) of a store's text limited to characters user-perceived characters:
+// four code units a character (an emoji with its skin tone, a flag), so that a text at the limit
+// in any script fits, and one past it still stands in the box to be marked over the limit, as the
+// editors mark it rather than refuse it.
+constexpr int box(int characters) { return characters * 4; }
+// A text box with no store limit (notes, a README, a list of devices): far more than is written
+// by hand, little enough to lay out in a few milliseconds even as one unbroken word, which wraps
+// at a cost that grows with the square of its length.
+constexpr int page = 16384;
+
 void hold(QLineEdit *field, int length);
 
 } // namespace FieldLength

@@ -12,6 +12,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "ui/VeskTextBox.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -330,11 +331,11 @@ ReviewBox *reviewReplyBox(VeskLabel **text) {
     return box;
 }
 
-ReviewBox *reviewReplyEditorBox(const QString &accessibleName, QPlainTextEdit **editor) {
+ReviewBox *reviewReplyEditorBox(const QString &accessibleName, int limit, QPlainTextEdit **editor) {
     auto *box = new ReviewBox(10, VeskColor::sunken);
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(10, 10, 10, 10);
-    QPlainTextEdit *edit = new QPlainTextEdit;
+    QPlainTextEdit *edit = new VeskTextBox(FieldLength::box(limit));
     edit->setFrameShape(QFrame::NoFrame);
     edit->viewport()->setAutoFillBackground(false);
     edit->setMinimumHeight(150);

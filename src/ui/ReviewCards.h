@@ -149,8 +149,9 @@ QWidget *reviewFactChip(const QString &text);
 // The box that shows a posted reply; its text label goes to text.
 ReviewBox *reviewReplyBox(VeskLabel **text);
 
-// The sunken box around the reply editor; the editor, named for accessibility, goes to editor.
-ReviewBox *reviewReplyEditorBox(const QString &accessibleName, QPlainTextEdit **editor);
+// The sunken box around the reply editor; the editor, named for accessibility and holding room for
+// a reply of limit characters and past it, goes to editor.
+ReviewBox *reviewReplyEditorBox(const QString &accessibleName, int limit, QPlainTextEdit **editor);
 
 // A row of filter chips of which one is chosen; a click hands the chip's index to choose. The
 // chips share the row's width; where it is too narrow for all of them at their text, the rest

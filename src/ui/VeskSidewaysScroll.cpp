@@ -13,13 +13,15 @@ VeskSidewaysScroll::VeskSidewaysScroll(QWidget *content, QWidget *parent) : QScr
     setWidgetResizable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     // The content may grow to the row's width but never shrinks below the width it asks for:
     // what does not fit scrolls, rather than being squeezed (capsule tabs cut every title).
     QSizePolicy policy = content->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Minimum);
     content->setSizePolicy(policy);
     setWidget(content);
+    // After setWidget, which fills the content with the window colour: the row shows what it
+    // stands on, a card's fill in either theme.
+    content->setAutoFillBackground(false);
     viewport()->installEventFilter(this);
     content->installEventFilter(this);
 }

@@ -1,11 +1,13 @@
 #include "FeedbackTestSupport.h"
 
+#include "base/SearchQuery.h"
 #include "feedback/FeedbackMailFormats.h"
 #include "feedback/views/FeedbackEditorController.h"
 #include "feedback/views/FeedbackRichTextEditor.h"
 #include "feedback/views/FeedbackTextView.h"
 #include "support/TestSupport.h"
 #include "support/kit/KitSettingsFixture.h"
+#include "ui/FieldLength.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -429,4 +431,30 @@ TEST_F(FeedbackEditorTest, ALoadedBodyShowsItsImagesAtTheirWidthAndShrinksWhatDo
     view()->moveCursor(QTextCursor::Start);
     settle();
     EXPECT_EQ(changes.size(), before) << "moving the caret is no edit";
+}
+
+// A paste of hostile text, plain or marked up, comes in as a text box takes one: each run of
+// combining marks cut, and no more than the body holds; its bold stays.
+TEST_F(FeedbackEditorTest, AHostilePasteIsCutAsATextBoxCutsIt) {
+    make();
+    QString marks;
+    for (int i = 0; i < 60000; ++i)
+        marks += QChar(i % 2 ? 0x0323 : 0x0301);
+    auto *plain = new QMimeData;
+    plain->setText(QStringLiteral("e") + marks);
+    paste(plain);
+    EXPECT_EQ(view()->toPlainText(), QStringLiteral("e") + marks.left(SearchQuery::markRunLimit));
+
+    setText(QString());
+    auto *rich = new QMimeData;
+    rich->setHtml(QStringLiteral("<p><b>e") + marks + QStringLiteral("</b></p>"));
+    paste(rich);
+    EXPECT_EQ(view()->toPlainText(), QStringLiteral("e") + marks.left(SearchQuery::markRunLimit));
+    EXPECT_TRUE(isBold(at(0)));
+
+    setText(QString());
+    auto *page = new QMimeData;
+    page->setText(QString(2 * FieldLength::page, QLatin1Char('a')));
+    paste(page);
+    EXPECT_EQ(view()->toPlainText().size(), FieldLength::page);
 }

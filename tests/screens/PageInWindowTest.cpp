@@ -6,10 +6,13 @@
 #include "app/views/AppPages.h"
 #include "app/views/ShellStyle.h"
 #include "app/views/Workspace.h"
+#include "history/views/BuildHistoryView.h"
+#include "history/views/HistoryPage.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
 #include "releaseeditor/views/StoreFieldEditor.h"
 #include "store/StoreListing.h"
+#include "support/LayoutWatch.h"
 #include "support/TestSupport.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/ShellPage.h"
@@ -20,6 +23,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -410,6 +414,28 @@ TEST(PageInWindowBottomBar, TheStyleButtonStaysClearOfTheTabBar) {
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 }
 
+namespace {
+
+// The shown workspace of a main window once its page has settled, and where its bar draws.
+struct ShownBar {
+    explicit ShownBar(Shown &shown) : window(*shown.windows.front()) {
+        if (!TestSupport::waitUntil(shown.settled, 30000)) return;
+        for (Workspace *candidate : window.findChildren<Workspace *>())
+            if (candidate->isVisible()) space = candidate;
+        if (space) bar = space->bottomBar();
+    }
+    // The bar's drawn capsules, in the window.
+    QRegion drawn() const {
+        const QRegion capsules = bar->mask().isEmpty() ? QRegion(bar->rect()) : bar->mask();
+        return capsules.translated(bar->mapTo(&window, QPoint(0, 0)));
+    }
+    QWidget &window;
+    Workspace *space = nullptr;
+    QWidget *bar = nullptr;
+};
+
+} // namespace
+
 // The bar slides out of the way of a control of the page it lies over: of the one the keys are
 // on, and of the one the pointer rests on by the part the bar leaves showing; it comes back once
 // the keys and the pointer are elsewhere. The OTA page's fields, in windows lower and lower until
@@ -417,41 +443,80 @@ TEST(PageInWindowBottomBar, TheStyleButtonStaysClearOfTheTabBar) {
 TEST(PageInWindowBottomBar, TheBarStepsAsideForTheControlItCovers) {
     ScreenWorld world;
     Shown shown = workspace(world, AppPlatform::ios, RootTab::ota);
-    ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
-    QWidget &window = *shown.windows.front();
-    Workspace *space = nullptr;
-    for (Workspace *candidate : window.findChildren<Workspace *>())
-        if (candidate->isVisible()) space = candidate;
-    ASSERT_NE(space, nullptr);
-    QWidget *bar = space->bottomBar();
-    // The bar's drawn capsules, in the window.
-    const auto barRegion = [&] {
-        const QRegion drawn = bar->mask().isEmpty() ? QRegion(bar->rect()) : bar->mask();
-        return drawn.translated(bar->mapTo(&window, QPoint(0, 0)));
-    };
+    const ShownBar at(shown);
+    ASSERT_NE(at.bar, nullptr) << "the page never settled";
+    QWidget &window = at.window;
     QLineEdit *covered = nullptr;
     for (int height = mainWindowSize.height(); height >= 400 && !covered; height -= 40) {
         window.resize(mainWindowSize.width(), height);
         QCoreApplication::processEvents();
         for (QLineEdit *field : shownPage(window)->findChildren<QLineEdit *>())
-            if (field->isVisible() && barRegion().intersects(QRect(field->mapTo(&window, QPoint(0, 0)), field->size())) &&
-                !barRegion().contains(field->mapTo(&window, field->rect().topLeft() + QPoint(2, 2))))
+            if (field->isVisible() &&
+                at.drawn().intersects(QRect(field->mapTo(&window, QPoint(0, 0)), field->size())) &&
+                !at.drawn().contains(field->mapTo(&window, field->rect().topLeft() + QPoint(2, 2))))
                 covered = field;
     }
     ASSERT_NE(covered, nullptr) << "no field of the page lies under the bar";
     const QRect field(covered->mapTo(&window, QPoint(0, 0)), covered->size());
-    const QRect rest = bar->geometry();
+    const QRect rest = at.bar->geometry();
 
     covered->setFocus();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !barRegion().intersects(field); })) << "the keys' field stays covered";
-    EXPECT_TRUE(space->isBarAside());
-    space->tabBar()->setFocus();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return bar->geometry() == rest; })) << "the bar did not come back";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !at.drawn().intersects(field); }))
+        << "the keys' field stays covered";
+    EXPECT_TRUE(at.space->isBarAside());
+    at.space->tabBar()->setFocus();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return at.bar->geometry() == rest; })) << "the bar did not come back";
 
     // The pointer on the part of the field the bar leaves showing.
     const QPoint showing = covered->rect().topLeft() + QPoint(2, 2);
     QTest::mouseMove(covered, showing);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !barRegion().intersects(field); })) << "the pointer's field stays covered";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !at.drawn().intersects(field); }))
+        << "the pointer's field stays covered";
     QTest::mouseMove(&window, QPoint(window.width() / 2, 10));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return bar->geometry() == rest; })) << "the bar did not come back";
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return at.bar->geometry() == rest; })) << "the bar did not come back";
+}
+
+// The same for a record's selectable texts on the history page (its paths, its error): the bar
+// slides out of the way of the one the pointer rests on, and of the one being selected.
+TEST(PageInWindowBottomBar, TheBarStepsAsideForAHistoryTextItCovers) {
+    ScreenWorld world;
+    // At the largest text the record's texts reach down to where the bar floats.
+    world.defaults.setNumber(VeskSettings::textScaleKey, VeskTextScale::steps.back());
+    const QUuid selection = world.iosSelection;
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::history, [selection](MainWindow &w) {
+        if (auto *page = qobject_cast<HistoryPage *>(w.rootView()->page({AppPlatform::ios, RootTab::history})))
+            page->view()->selectRecord(selection);
+    });
+    const ShownBar at(shown);
+    ASSERT_NE(at.bar, nullptr) << "the page never settled";
+    QWidget &window = at.window;
+    QLabel *covered = nullptr;
+    LayoutWatch layouts;
+    for (int height = mainWindowSize.height(); height >= 400 && !covered; height -= 20) {
+        window.resize(mainWindowSize.width(), height);
+        ASSERT_TRUE(layouts.settle());
+        for (QLabel *label : shownPage(window)->findChildren<QLabel *>())
+            if (label->isVisible() && (label->textInteractionFlags() & Qt::TextSelectableByMouse) &&
+                at.drawn().intersects(QRect(label->mapTo(&window, QPoint(0, 0)), label->size())) &&
+                !at.drawn().contains(label->mapTo(&window, label->rect().topLeft() + QPoint(2, 2))))
+                covered = label;
+    }
+    ASSERT_NE(covered, nullptr) << "no selectable text of the record lies under the bar";
+    const QRect text(covered->mapTo(&window, QPoint(0, 0)), covered->size());
+    const QRect rest = at.bar->geometry();
+
+    QTest::mouseMove(covered, QPoint(2, 2));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !at.drawn().intersects(text); }))
+        << "the pointer's text \"" << covered->text().toStdString() << "\" stays covered";
+    QTest::mouseMove(&window, QPoint(window.width() / 2, 10));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return at.bar->geometry() == rest; })) << "the bar did not come back";
+
+    // A selection begun with a press: the keys are on the text until it is let go.
+    QTest::mousePress(covered, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(covered, Qt::LeftButton, {}, QPoint(8, 2));
+    QTest::mouseMove(&window, QPoint(window.width() / 2, 10));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !at.drawn().intersects(text); }))
+        << "the selected text stays covered";
+    at.space->tabBar()->setFocus();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return at.bar->geometry() == rest; })) << "the bar did not come back";
 }

@@ -103,6 +103,7 @@
 #include "ui/VeskSelection.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
+#include "ui/VeskTextBox.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -117,6 +118,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -1185,6 +1187,11 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
                 << screen.name.toStdString() << ": the field \"" << field->placeholderText().toStdString() << "\" "
                 << field->objectName().toStdString() << " holds Qt's own length";
         }
+        // A text box takes a paste as plain text and no more than its use needs.
+        for (const QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+            EXPECT_TRUE(qobject_cast<const VeskTextBox *>(box))
+                << screen.name.toStdString() << ": the text box \"" << box->accessibleName().toStdString() << "\" "
+                << box->objectName().toStdString() << " takes a paste whole";
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QRawFont>
@@ -32,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
+#include <QVBoxLayout>
 
 #include <optional>
 
@@ -368,6 +370,29 @@ TEST_F(KitWidgets, ASidewaysRowScrollsRatherThanSqueezeItsContent) {
     for (int i = 0; i < titles.size(); ++i)
         EXPECT_DOUBLE_EQ(tabs->itemRect(i).width(), alone.itemRect(i).width()) << titles[i].toStdString();
     EXPECT_GT(row.horizontalScrollBar()->maximum(), 0);
+}
+
+// A sideways row shows what lies under it (a card's fill in either theme), never the window
+// colour a scroll area gives the widget it holds.
+TEST_F(KitWidgets, ASidewaysRowTakesTheBackgroundItStandsOn) {
+    class Card : public QWidget {
+    protected:
+        void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0x20, 0x22, 0x26)); }
+    };
+    Card card;
+    auto *column = new QVBoxLayout(&card);
+    auto *content = new QWidget;
+    auto *line = new QHBoxLayout(content);
+    line->addWidget(new QLabel(QStringLiteral("a")));
+    line->addStretch(1);
+    auto *row = new VeskSidewaysScroll(content);
+    column->addWidget(row);
+    card.resize(400, 80);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    const QImage shot = card.grab().toImage();
+    const QPoint inside = row->geometry().center() + QPoint(row->width() / 4, 0);
+    EXPECT_EQ(shot.pixelColor(inside * shot.devicePixelRatio()), QColor(0x20, 0x22, 0x26));
 }
 
 TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayDimsWithAFillAndTheAnimationPlays) {

@@ -12,12 +12,15 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskRowList.h"
+#include "ui/VeskTextBox.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -160,4 +163,66 @@ TEST(OutsideText, APasteHoldsWhatItsFieldIsFor) {
     field.setText(QStringLiteral("e") + marks(40) + QStringLiteral(" accent ") + QString(400, QLatin1Char('a')));
     EXPECT_EQ(field.text().size(), FieldLength::search - 10);
     EXPECT_TRUE(field.text().startsWith(QStringLiteral("e") + marks(SearchQuery::markRunLimit) + QStringLiteral(" accent")));
+}
+
+// A text box takes a paste as plain text, with its runs of marks cut and no more than its length;
+// past a store's limit it still holds the text, for the editor to mark, and what the program put
+// in is kept whole.
+TEST(OutsideText, APasteIntoATextBoxIsPlainAndHeld) {
+    const int limit = 4000;
+    VeskTextBox box(FieldLength::box(limit));
+    box.show();
+    box.setFocus();
+    const auto paste = [&box](const QString &text, const QString &html = {}) {
+        auto *data = new QMimeData;
+        data->setText(text);
+        if (!html.isEmpty()) data->setHtml(html);
+        QApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto empty = [&box] {
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Delete);
+    };
+
+    paste(QStringLiteral("plain words"), QStringLiteral("<b>bold</b> <img src=\"file:///etc/hostname\">"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("plain words"));
+    empty();
+
+    paste(QStringLiteral("reply ") + marks(60000) + QStringLiteral(" end"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("reply ") + marks(SearchQuery::markRunLimit) + QStringLiteral(" end"));
+    empty();
+
+    // Some 2 MB of lines: as much as the box holds, and a second paste adds nothing.
+    QString page;
+    while (page.size() < 1024 * 1024)
+        page += QStringLiteral("업데이트 후 사진이 더 빨리 열립니다.\n");
+    paste(page);
+    EXPECT_EQ(box.toPlainText().size(), FieldLength::box(limit));
+    EXPECT_TRUE(page.startsWith(box.toPlainText()));
+    paste(QStringLiteral("more"));
+    EXPECT_FALSE(box.toPlainText().endsWith(QStringLiteral("more")));
+    empty();
+
+    // Past the limit the text stands, to be marked over it.
+    paste(QString(limit + 1, QLatin1Char('a')));
+    EXPECT_EQ(box.toPlainText().size(), limit + 1);
+    // A pair at the end of the room is left out whole, never cut in two.
+    empty();
+    paste(QString(FieldLength::box(limit) - 1, QLatin1Char('a')) + QStringLiteral("😀"));
+    EXPECT_EQ(box.toPlainText().size(), FieldLength::box(limit) - 1);
+    // The selection a paste replaces makes room for it.
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    paste(QStringLiteral("😀"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("😀"));
+
+    // What an input method commits is held the same way.
+    QInputMethodEvent commit;
+    commit.setCommitString(marks(500));
+    QApplication::sendEvent(&box, &commit);
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("😀") + marks(SearchQuery::markRunLimit));
+
+    // A text the program sets is kept whole, though longer than the box.
+    VeskTextBox loaded(10, QString(20, QLatin1Char('a')));
+    EXPECT_EQ(loaded.toPlainText().size(), 20);
 }

@@ -6,12 +6,14 @@
 #include "kit/VeskPalette.h"
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskTextBox.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -53,7 +55,8 @@ ReadmeEditorSheet::ReadmeEditorSheet(const DependencyReadme::ReadmeEditor &edito
     column->addLayout(header);
 
     m_body = new QStackedWidget(this);
-    m_text = new QPlainTextEdit(editor.text);
+    // The README as it was read, however long, with room for a paste.
+    m_text = new VeskTextBox(int(editor.text.size()) + FieldLength::page, editor.text);
     m_text->setObjectName(QStringLiteral("readmeText"));
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->viewport()->setAutoFillBackground(false);

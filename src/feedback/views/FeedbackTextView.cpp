@@ -6,8 +6,10 @@
 #include "feedback/views/FeedbackEditorController.h"
 #include "platform/BoundedImageReader.h"
 #include "kit/VeskPalette.h"
+#include "ui/FieldLength.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskTextBox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -409,7 +411,8 @@ bool FeedbackTextView::insertFromPasteboard(const QMimeData *source) {
         html = source->html();
     else if (source->hasFormat(QStringLiteral("application/x-qrichtext")))
         html = QString::fromUtf8(source->data(QStringLiteral("application/x-qrichtext")));
-    if (html.isEmpty())
+    // A page of markup far past what a body holds is read as its plain text, which is cut to fit.
+    if (html.isEmpty() || html.size() > 4 * FieldLength::page)
         return false;
     FeedbackDocument pasted;
     pasted.setHtml(html);
@@ -430,6 +433,8 @@ void FeedbackTextView::insertRichText(const QTextDocument &pasted) {
     QTextCursor cursor(&result);
     int added = 0;
     bool overLimit = false;
+    // The text as a text box takes a paste: runs of marks cut, no more than the body holds.
+    qsizetype room = VeskTextBox::roomAt(textCursor(), FieldLength::page);
     const QTextCharFormat body = defaultTypingAttributes();
     for (QTextBlock block = pasted.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -471,10 +476,14 @@ void FeedbackTextView::insertRichText(const QTextDocument &pasted) {
             }
             QString text = fragment.text();
             text.remove(QChar::ObjectReplacementCharacter);
+            text = VeskTextBox::fitted(text, room);
+            room -= text.size();
             cursor.insertText(text, reduced);
         }
-        if (block.next().isValid())
+        if (block.next().isValid() && room > 0) {
             cursor.insertText(QStringLiteral("\n"), body);
+            --room;
+        }
     }
     if (overLimit)
         setMessage(tr("이미지는 최대 5장까지 넣을 수 있습니다."));
@@ -498,7 +507,7 @@ void FeedbackTextView::insertFromMimeData(const QMimeData *source) {
     // Only the plain text: the standard reading would also take Markdown, whose image names
     // the layout would then look for on disk.
     QTextCursor cursor = textCursor();
-    cursor.insertText(source->text());
+    cursor.insertText(VeskTextBox::fitted(source->text(), VeskTextBox::roomAt(cursor, FieldLength::page)));
     setTextCursor(cursor);
 }
 

@@ -107,7 +107,7 @@ void OTATextField::restyle() { setFont(VeskFont::scaled(12, QFont::Normal, isMon
 
 // ---- OTANotesEditor
 
-OTANotesEditor::OTANotesEditor(QWidget *parent) : QPlainTextEdit(parent) {
+OTANotesEditor::OTANotesEditor(QWidget *parent) : VeskTextBox(FieldLength::page, parent) {
     setFrameShape(QFrame::NoFrame);
     setTabChangesFocus(true);
     viewport()->setAutoFillBackground(false);
@@ -122,7 +122,7 @@ void OTANotesEditor::show(const QString &text) {
         setPlainText(text);
 }
 
-QSize OTANotesEditor::sizeHint() const { return {QPlainTextEdit::sizeHint().width(), 52}; }
+QSize OTANotesEditor::sizeHint() const { return {VeskTextBox::sizeHint().width(), 52}; }
 
 namespace {
 

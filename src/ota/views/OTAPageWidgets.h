@@ -3,6 +3,7 @@
 #include "base/FindingTone.h"
 #include "kit/VeskPalette.h"
 #include "platform/ResultGuard.h"
+#include "ui/VeskTextBox.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -66,7 +67,7 @@ private:
 };
 
 // The multi-line change-notes editor: 52 to 90 points high, scrolling inside beyond that.
-class OTANotesEditor : public QPlainTextEdit {
+class OTANotesEditor : public VeskTextBox {
     Q_OBJECT
 public:
     explicit OTANotesEditor(QWidget *parent = nullptr);

@@ -97,7 +97,8 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(const PlayStoreReleaseParts &parts, Q
     column->addLayout(header);
 
     // By field, a box for every language: only those in view take their texts.
-    m_input = new StoreTextInput(m_field == PlayStoreField::fullDescription, showsLanguage, playStoreFieldTitle(m_field),
+    m_input = new StoreTextInput(m_field == PlayStoreField::fullDescription, playStoreFieldLimit(m_field),
+                                 showsLanguage, playStoreFieldTitle(m_field),
                                  [this](const QString &text) { typed(text); }, this);
     QWidget *control = m_input->control();
     control->setAccessibleName(playStoreFieldTitle(m_field));

@@ -19,6 +19,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskTextBox.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -327,7 +328,7 @@ QWidget *PlayStoreTrackReleasePane::buildNotes() {
     card->addContent(formText(tr("iOS 의 「이 버전의 새로운 기능」에 해당합니다. Google Play 에는 버전이 없어 트랙의 릴리스에 "
                                 "붙습니다."),
                              11.5, VeskColor::inkTertiary));
-    m_notes = new QPlainTextEdit(m_form.releaseNotes);
+    m_notes = new VeskTextBox(FieldLength::box(notesLimit), m_form.releaseNotes);
     m_notes->setFrameShape(QFrame::NoFrame);
     m_notes->viewport()->setAutoFillBackground(false);
     m_notes->setMinimumHeight(180);

@@ -17,6 +17,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskTextBox.h"
 #include "ui/WidgetBox.h"
 
 #include <QCheckBox>
@@ -104,7 +105,7 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
 
     auto *paste = new QWidget(inputs);
     auto *pasteLayout = WidgetBox::columnLayout(4, paste);
-    m_bulk = new QPlainTextEdit(paste);
+    m_bulk = new VeskTextBox(FieldLength::page, paste);
     m_bulk->setObjectName(QStringLiteral("deviceLines"));
     m_bulk->setFrameShape(QFrame::NoFrame);
     QFont bulkFont = mono;

@@ -107,8 +107,8 @@ StoreFieldEditor::StoreFieldEditor(const StoreReleaseParts &parts, QString local
         column->addWidget(m_readOnly);
     } else {
         // By field, a box for every language: only those in view take their texts.
-        m_input = new StoreTextInput(storeFieldIsLongText(m_field), m_options.showsLanguage, storeFieldTitle(m_field),
-                                     [this](const QString &text) { typed(text); }, this);
+        m_input = new StoreTextInput(storeFieldIsLongText(m_field), storeFieldLimit(m_field), m_options.showsLanguage,
+                                     storeFieldTitle(m_field), [this](const QString &text) { typed(text); }, this);
         if (QPlainTextEdit *box = m_input->box()) {
             // As many lines at every text size: the height is given at 100 %.
             VeskStyle::followTextSize(box, [this, box] { box->setFixedHeight(VeskTextScale::scaledHeight(textHeight())); });

@@ -5,12 +5,14 @@
 #include "kit/VeskTextScale.h"
 #include "releaseeditor/views/StoreEditorParts.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
+#include "store/StoreListing.h"
 #include "store/StoreReleaseDrafts.h"
 #include "store/StoreReleaseListing.h"
 #include "store/StoreReleaseParts.h"
 #include "store/StoreReleasePublishing.h"
 #include "store/StoreReleaseStatus.h"
 #include "store/StoreRules.h"
+#include "ui/FieldLength.h"
 #include "ui/FlowLayout.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
@@ -18,6 +20,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskTextBox.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -34,8 +37,8 @@ VeskSurface *card(const QString &title, const QString &symbol, QWidget *trailing
 }
 
 // A plain-text editor in the kit's field chrome; listing texts are never read as markup.
-QPlainTextEdit *plainEditor(double points, int minimumHeight) {
-    auto *edit = new QPlainTextEdit;
+QPlainTextEdit *plainEditor(double points, int minimumHeight, int length) {
+    auto *edit = new VeskTextBox(length);
     // Tab moves on to the next control rather than typing a tab into the notes.
     edit->setTabChangesFocus(true);
     edit->setFrameShape(QFrame::NoFrame);
@@ -110,11 +113,11 @@ QWidget *StoreSubmitSection::buildLeft() {
     m_counter->setFontSpec(11.5, QFont::Normal, true);
     VeskSurface *notes = card(tr("심사 노트"), QStringLiteral("text.bubble"), m_counter);
     m_notesPages = new QStackedWidget;
-    m_notes = plainEditor(12.5, 220);
+    m_notes = plainEditor(12.5, 220, FieldLength::box(storeReviewNotesLimit));
     m_notes->setAccessibleName(tr("심사 노트"));
     m_notesChrome = new VeskFieldChrome(m_notes);
     m_notesPages->addWidget(m_notesChrome);
-    m_notesLocked = plainEditor(12.5, 220);
+    m_notesLocked = plainEditor(12.5, 220, FieldLength::box(storeReviewNotesLimit));
     m_notesLocked->setReadOnly(true);
     m_notesLocked->setAccessibleName(tr("심사 노트"));
     m_notesPages->addWidget(new VeskFieldChrome(m_notesLocked));
@@ -177,7 +180,7 @@ QWidget *StoreSubmitSection::buildRight() {
 
     VeskSurface *rejection = card(tr("거부 메시지 기록"), QStringLiteral("exclamationmark.bubble"));
     rejection->addContent(smallNote(tr("거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.")));
-    m_rejection = plainEditor(12, 90);
+    m_rejection = plainEditor(12, 90, FieldLength::page);
     m_rejection->setAccessibleName(tr("거부 메시지 기록"));
     rejection->addContent(new VeskFieldChrome(m_rejection));
     // The two buttons side by side where they fit, else one under the other.

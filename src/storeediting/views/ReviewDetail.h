@@ -155,7 +155,7 @@ public:
         auto *rule = new VeskLabel(m_look.editorRule, 12, QFont::Normal, VeskColor::inkSecondary);
         rule->setWrap(true);
         editorColumn->addWidget(rule);
-        m_editorBox = reviewReplyEditorBox(ReviewDetailText::tr("개발자 답변"), &m_editor);
+        m_editorBox = reviewReplyEditorBox(ReviewDetailText::tr("개발자 답변"), m_look.limit, &m_editor);
         m_editorBox->setStroke(VeskColor::accent, 1.5);
         // Tab moves on to the buttons rather than typing a tab into the draft.
         m_editor->setTabChangesFocus(true);

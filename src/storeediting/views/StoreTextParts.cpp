@@ -8,6 +8,7 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskTextBox.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -165,11 +166,11 @@ void StoreLengthCounter::count(const QString &text) {
 
 // ---- Text input ---------------------------------------------------------------------------------
 
-StoreTextInput::StoreTextInput(bool longText, bool waits, const QString &title,
+StoreTextInput::StoreTextInput(bool longText, std::optional<int> limit, bool waits, const QString &title,
                                std::function<void(const QString &)> typed, QObject *parent)
     : QObject(parent) {
     if (longText) {
-        m_box = new QPlainTextEdit;
+        m_box = new VeskTextBox(limit ? FieldLength::box(*limit) : FieldLength::page);
         m_box->setFrameShape(QFrame::NoFrame);
         m_box->setTabChangesFocus(true);
         m_box->setAccessibleName(title);

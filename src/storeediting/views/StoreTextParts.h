@@ -105,9 +105,10 @@ int storeEditedLanguages(const Edits &edits, const QStringList &languages, Field
 // the user types goes to typed; a text put in from here does not.
 class StoreTextInput : public QObject {
 public:
-    // title is the line's placeholder. Lives as long as parent.
-    StoreTextInput(bool longText, bool waits, const QString &title, std::function<void(const QString &)> typed,
-                   QObject *parent);
+    // title is the line's placeholder; limit is the store's limit of the text in characters, if it
+    // has one. Lives as long as parent.
+    StoreTextInput(bool longText, std::optional<int> limit, bool waits, const QString &title,
+                   std::function<void(const QString &)> typed, QObject *parent);
     QLineEdit *line() const { return m_line; }
     QPlainTextEdit *box() const { return m_box; }
     QWidget *control() const;

@@ -13,6 +13,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSheetFit.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskTextBox.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -218,7 +219,7 @@ QWidget *TFReviewDetailSheet::makeForm() {
     });
 
     QVBoxLayout *notes = addReviewSection(column, tr("노트"));
-    m_notes = new QPlainTextEdit(m_editing->notes);
+    m_notes = new VeskTextBox(FieldLength::page, m_editing->notes);
     m_notes->setAccessibleName(tr("노트"));
     m_notes->setTabChangesFocus(true);
     auto *notesBox = new TFTextBox(m_notes, 8, QMargins(8, 8, 8, 8));

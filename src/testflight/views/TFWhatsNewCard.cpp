@@ -5,12 +5,14 @@
 #include "platform/PlatformWords.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TestFlightController.h"
+#include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSidewaysScroll.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskTextBox.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -115,7 +117,7 @@ TFWhatsNewCard::TFWhatsNewCard(TestFlightController &controller, const TFBuild &
     m_chipScroll = chipScroll;
     content->addWidget(chipScroll);
 
-    m_editor = new QPlainTextEdit;
+    m_editor = new VeskTextBox(FieldLength::box(limit));
     m_editor->setTabChangesFocus(true);
     m_box = new TFTextBox(m_editor, 10, QMargins(10, 10, 10, 10));
     m_box->setMinimumHeight(180);
