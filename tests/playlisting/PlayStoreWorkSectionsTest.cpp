@@ -4,7 +4,6 @@
 
 #include "PlayStoreControllerRig.h"
 #include "kit/VeskTextScale.h"
-#include "platform/AppNotifications.h"
 #include "platform/OutsideFile.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
@@ -537,12 +536,10 @@ TEST(PlayStoreTrackReleasePane, ProblemsAndTheReleaseRequest) {
     EXPECT_TRUE(pane->applyButton()->isEnabled()) << "long notes are only marked";
 
     // Applying hands the draft to the window; nothing goes to Google Play from here.
-    QSignalSpy posted(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction);
+    QSignalSpy posted(&section, &PlayStoreTracksSection::releaseRequested);
     pane->applyButton()->click();
     ASSERT_EQ(posted.size(), 1);
-    const QVariantMap info = posted.first().first().toMap();
-    EXPECT_EQ(info.value(QStringLiteral("object")).toString(), QStringLiteral("release"));
-    const auto draft = info.value(QStringLiteral("draft")).value<PlayStoreReleaseDraft>();
+    const auto draft = posted.first().first().value<PlayStoreReleaseDraft>();
     EXPECT_EQ(draft.track, QStringLiteral("production"));
     EXPECT_EQ(draft.status.kind, PlayStoreTrackStatus::Kind::halted);
     EXPECT_EQ(draft.versionCodes, QStringList{QStringLiteral("12")});
@@ -625,7 +622,7 @@ TEST(PlayStoreWorkSections, NothingIrreversibleStartsWhileAnotherActionRuns) {
     auto running = rig.c().setup().loadContactDetails();
     ASSERT_FALSE(rig.c().status().busyAction().isEmpty());
     EXPECT_FALSE(section.releasePane()->applyButton()->isEnabled());
-    QSignalSpy posted(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction);
+    QSignalSpy posted(&section, &PlayStoreTracksSection::releaseRequested);
     section.releasePane()->apply();
     EXPECT_TRUE(posted.isEmpty());
     // Return in the name field is refused before it asks, with the reason.

@@ -19,9 +19,9 @@
 #include "playlisting/views/PlayStoreHomeSection.h"
 #include "playlisting/views/PlayStoreImagesSource.h"
 #include "playlisting/views/PlayStoreProgressBar.h"
-#include "playlisting/views/PlayStoreReleaseActions.h"
 #include "playlisting/views/PlayStoreReleasePrompts.h"
 #include "playlisting/views/PlayStoreTextSection.h"
+#include "playlisting/views/PlayStoreTracksSection.h"
 #include "playlisting/views/PlayStoreWorkSections.h"
 #include "playlisting/views/ServiceAccountPicker.h"
 #include "storeediting/views/StoreMenuLabel.h"
@@ -584,8 +584,7 @@ QWidget *PlayStoreReleaseView::makeSection() {
         switch (m_parts.navigation.section()) {
         case Section::home: {
             auto *home = new PlayStoreHomeSection(m_parts, *m_parts.listing.snapshot(), m_body);
-            connect(home, &PlayStoreHomeSection::actionRequested, this,
-                    [](const QString &action) { PlayStoreReleaseActions::post(action); });
+            connect(home, &PlayStoreHomeSection::actionRequested, m_prompts, &PlayStoreReleasePrompts::handle);
             section = home;
             break;
         }
@@ -598,6 +597,8 @@ QWidget *PlayStoreReleaseView::makeSection() {
         default: break;
         }
     }
+    if (auto *tracks = qobject_cast<PlayStoreTracksSection *>(section))
+        connect(tracks, &PlayStoreTracksSection::releaseRequested, m_prompts, &PlayStoreReleasePrompts::confirmRelease);
     if (section) {
         m_packageField = section->findChild<PlayPackageNameField *>();
         m_workSection = section;

@@ -3,13 +3,11 @@
 #include "base/TextRules.h"
 #include "jobspec/PlayPublishConfig.h"
 #include "kit/VeskPalette.h"
-#include "platform/AppNotifications.h"
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreReadiness.h"
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleasePublishing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
-#include "playlisting/views/PlayStoreReleaseActions.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
@@ -443,5 +441,5 @@ void PlayStoreTrackReleasePane::refresh() {
 void PlayStoreTrackReleasePane::apply() {
     // The button is off while anything runs; a click that slips through still sends nothing.
     if (problem() || !m_parts.status.busyAction().isEmpty()) return;
-    PlayStoreReleaseActions::postRelease(draft());
+    emit releaseRequested(draft());
 }

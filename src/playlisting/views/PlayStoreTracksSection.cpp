@@ -130,6 +130,7 @@ void PlayStoreTracksSection::rebuild() {
     if (m_selectedTrackName) {
         m_pane = new PlayStoreTrackReleasePane(m_parts, *m_selectedTrackName, m_form,
                                                [this](const PlayStoreTrackChoice &stage) { selectStage(stage); });
+        connect(m_pane, &PlayStoreTrackReleasePane::releaseRequested, this, &PlayStoreTracksSection::releaseRequested);
         right = m_pane;
     } else {
         right = trackScroll(buildOverview());
