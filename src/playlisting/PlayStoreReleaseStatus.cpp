@@ -38,6 +38,11 @@ QString PlayStoreReleaseStatus::shownErrorText() const {
         .arg(PlayStoreReleaseNavigation::sectionTitle(*m_errorSection), m_errorText);
 }
 
+void PlayStoreReleaseStatus::clearError() {
+    m_errorText.clear();
+    tell();
+}
+
 void PlayStoreReleaseStatus::setToast(const QString &text) {
     m_toastMessage = text;
     tell();
@@ -48,10 +53,10 @@ void PlayStoreReleaseStatus::tell() {
         m_toldInBatch = true;
         return;
     }
-    emit changed();
+    emit statusChanged();
 }
 
 PlayStoreReleaseStatus::Batch::~Batch() {
     if (--m_status->m_batches > 0 || !std::exchange(m_status->m_toldInBatch, false)) return;
-    emit m_status->changed();
+    emit m_status->statusChanged();
 }

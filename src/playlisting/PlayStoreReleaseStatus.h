@@ -10,9 +10,8 @@
 #include <optional>
 
 // The Google Play window's frame: the one action at a time (the busy gate) and why a request
-// was refused while it runs, the error line and the section it belongs to, and the toast. Its
-// changed() is the window's: the controller brings every part's change here, so a page that
-// shows anything of the window redraws on this one signal. Part of the Play window's controller.
+// was refused while it runs, the error line and the section it belongs to, and the toast. It
+// tells its own changes only. Part of the Play window's controller.
 class PlayStoreReleaseStatus : public QObject {
     Q_OBJECT
 public:
@@ -38,13 +37,13 @@ public:
     // An error of the section shown now, or of the given section (none: the whole window's).
     void setError(const QString &text);
     void setError(const QString &text, std::optional<Section> section);
-    // Empties the error line without telling: the change that comes with it tells.
-    void clearError() { m_errorText.clear(); }
-    // A write starts from the section shown: the error line empties, without telling, and the
-    // write's failure will be said in that section (setWriteError).
+    // A read or a write starts: the error line empties.
+    void clearError();
+    // A write starts from the section shown: the error line empties, and the write's failure will
+    // be said in that section (setWriteError).
     void startWriteHere() {
-        m_errorText.clear();
         m_writeSection = m_navigation.section();
+        clearError();
     }
     // A write of the whole window starts: its failure is said as the window's.
     void startWriteOfWindow() { m_writeSection.reset(); }
@@ -55,10 +54,8 @@ public:
     // The window's toast ran its time.
     void clearToastMessage() { setToast(QString()); }
 
-    // Where a part's change reaches the window: told now, or once the batch under way ends.
-    void tell();
-    // Changes spread over several parts, told to the window once, when the last batch taken ends
-    // (and only if anything changed meanwhile).
+    // Changes made together, told once when the last batch taken ends (and only if anything
+    // changed meanwhile).
     class Batch {
     public:
         explicit Batch(PlayStoreReleaseStatus &status) : m_status(&status) { ++m_status->m_batches; }
@@ -71,10 +68,12 @@ public:
     };
 
 signals:
-    // Any state the window shows.
-    void changed();
+    void statusChanged();
 
 private:
+    // Told now, or once the batch under way ends.
+    void tell();
+
     const PlayStoreReleaseNavigation &m_navigation;
     std::shared_ptr<BusyGate> m_busy;
     QString m_errorText;

@@ -136,13 +136,14 @@ TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
     section.resize(1280, 800);
     section.show();
     rig.c().reviews().reviewDesk().select(QStringLiteral("r1"));
-    QSignalSpy changed(&rig.c().status(), &PlayStoreReleaseStatus::changed);
+    QSignalSpy status(&rig.c().status(), &PlayStoreReleaseStatus::statusChanged);
+    QSignalSpy reviews(&rig.c().reviews(), &PlayStoreReleaseReviews::reviewsChanged);
     QSignalSpy drafts(&rig.c().reviews(), &PlayStoreReleaseReviews::replyDraftsChanged);
     QSignalSpy resets(&section.list()->rows(), &QAbstractItemModel::modelReset);
     QSignalSpy rows(&section.list()->rows(), &QAbstractItemModel::dataChanged);
     section.detail()->editor()->setPlainText(QStringLiteral("고맙습니다"));
     EXPECT_EQ(drafts.size(), 1);
-    EXPECT_EQ(changed.size(), 0) << "a key typed in the reply is no change of the window";
+    EXPECT_EQ(status.size() + reviews.size(), 0) << "a key typed in the reply is no change of the window";
     EXPECT_EQ(section.detail()->counter()->text(), QStringLiteral("5 / 350자"));
     rig.c().status().clearToastMessage();
     EXPECT_EQ(resets.size(), 0);

@@ -150,8 +150,15 @@ void PlayStoreHomeSource::build(StoreHomePage &page) {
     tracks->contentLayout()->addStretch(1);
     page.addCards(checks, tracks);
 
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreHomeSource::refresh);
+    // The next step and the checklist follow the listing, the draft and the reviews; the history
+    // card its own part; the buttons the action that runs.
+    connect(&m_parts.status, &PlayStoreReleaseStatus::statusChanged, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::appChanged, this, &PlayStoreHomeSource::refresh);
     connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.drafts, &PlayStoreReleaseDrafts::draftsChanged, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.reviews, &PlayStoreReleaseReviews::reviewsChanged, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.history, &PlayStoreReleaseHistory::historyChanged, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.publishing, &PlayStoreReleasePublishing::publishingChanged, this, &PlayStoreHomeSource::refresh);
     refresh();
 }
 

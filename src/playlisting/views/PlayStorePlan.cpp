@@ -56,10 +56,11 @@ QWidget *valueText(const QString &value, bool expanded) {
 PlayStorePlan::PlayStorePlan(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                              std::function<void()> onClose, std::function<void()> onDiscardAll)
     : m_parts(parts), m_images(images), m_onClose(std::move(onClose)), m_onDiscardAll(std::move(onDiscardAll)) {
-    // A busy state that comes or goes is a change of the controller too: the panel finds the
-    // plan the same and only the buttons follow.
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &StorePlanSource::changed);
+    connect(&m_parts.drafts, &PlayStoreReleaseDrafts::draftsChanged, this, &StorePlanSource::changed);
     connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &StorePlanSource::changed);
+    // A busy state that comes or goes is a change too: the panel finds the plan the same and only
+    // the buttons follow.
+    connect(&m_parts.status, &PlayStoreReleaseStatus::statusChanged, this, &StorePlanSource::changed);
 }
 
 StorePlanPanel *PlayStorePlan::makePanel(const PlayStoreReleaseParts &parts, StorePreviewImages &images,

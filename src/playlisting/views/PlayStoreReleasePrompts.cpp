@@ -27,10 +27,14 @@ constexpr std::chrono::milliseconds popoverGap{250};
 PlayStoreReleasePrompts::PlayStoreReleasePrompts(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                                                  QWidget *page)
     : QObject(page), m_parts(parts), m_images(images), m_page(page), m_timers(Timers::system()) {
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, [this] {
+    const auto refresh = [this] {
         refreshApplyButton();
         refreshFitSheet();
-    });
+    };
+    connect(&m_parts.status, &PlayStoreReleaseStatus::statusChanged, this, refresh);
+    connect(&m_parts.drafts, &PlayStoreReleaseDrafts::draftsChanged, this, refresh);
+    connect(&m_parts.images, &PlayStoreReleaseImages::imagesChanged, this, refresh);
+    connect(&m_parts.publishing, &PlayStoreReleasePublishing::publishingChanged, this, refresh);
     auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(save, &QShortcut::activated, this, &PlayStoreReleasePrompts::openApplyPanel);
     refreshFitSheet();

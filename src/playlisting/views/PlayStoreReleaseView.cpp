@@ -158,7 +158,11 @@ PlayStoreReleaseView::PlayStoreReleaseView(const PageContext &context)
         if (const KeySetupCheck::Probes *probes = context.services->find<KeySetupCheck::Probes>())
             m_probes = *probes;
     toolbarContent();
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreReleaseView::refresh);
+    // The frame shows the status line, the app and its key, the unsaved count and the upload.
+    connect(&m_parts.status, &PlayStoreReleaseStatus::statusChanged, this, &PlayStoreReleaseView::refresh);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::appChanged, this, &PlayStoreReleaseView::refresh);
+    connect(&m_parts.drafts, &PlayStoreReleaseDrafts::draftsChanged, this, &PlayStoreReleaseView::refresh);
+    connect(&m_parts.publishing, &PlayStoreReleasePublishing::publishingChanged, this, &PlayStoreReleaseView::refresh);
     connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreReleaseView::refresh);
     connect(&m_parts.navigation, &PlayStoreReleaseNavigation::sectionChanged, this, &PlayStoreReleaseView::refresh);
     connect(this, &ShellPage::activated, this, [this] {

@@ -139,7 +139,9 @@ PlayStoreTrackReleasePane::PlayStoreTrackReleasePane(const PlayStoreReleaseParts
     scroll->setWidget(content);
     ShellPage::scrollUnderPageBottomBar(scroll);
     root->addWidget(scroll);
-    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreTrackReleasePane::refresh);
+    // The notes language is the publish settings'; the button waits for the action that runs.
+    connect(&parts.listing, &PlayStoreReleaseListing::appChanged, this, &PlayStoreTrackReleasePane::refresh);
+    connect(&parts.status, &PlayStoreReleaseStatus::statusChanged, this, &PlayStoreTrackReleasePane::refresh);
     followSnapshot();
 }
 

@@ -95,7 +95,8 @@ PlayStoreTracksSection::PlayStoreTracksSection(const PlayStoreReleaseParts &part
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
     connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreTracksSection::followSnapshot);
-    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreTracksSection::refreshState);
+    connect(&parts.listing, &PlayStoreReleaseListing::appChanged, this, &PlayStoreTracksSection::refreshState);
+    connect(&parts.status, &PlayStoreReleaseStatus::statusChanged, this, &PlayStoreTracksSection::refreshState);
     rebuild();
 }
 
