@@ -1,0 +1,91 @@
+#include "SourceFiles.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+// The store editors (the App Store, Google Play and TestFlight pages) speak one way. A page asks
+// the window that built it by a signal of its own, never through a channel every object of the
+// process can post to: a singleton with string ids, or AppNotifications with an action's name
+// and its data in a QVariant, reaches whoever listens and nobody checks its type.
+namespace {
+
+bool inStoreEditors(const QString &relativePath) {
+    static const QStringList areas{QStringLiteral("store"),       QStringLiteral("releaseeditor"),
+                                   QStringLiteral("playlisting"), QStringLiteral("testflight"),
+                                   QStringLiteral("storeediting"), QStringLiteral("storeimages")};
+    return areas.contains(relativePath.section(QLatin1Char('/'), 0, 0));
+}
+
+// Every process-wide instance declared in the store editors, and every post by name from them.
+QStringList channelsInStoreEditors(const QString &srcRoot) {
+    static const QRegularExpression channel(
+        QStringLiteral("\\bstatic\\s+[^;(){}=&]+&\\s*instance\\s*\\(|\\bAppNotifications::instance\\(\\)\\s*\\.\\s*post\\s*\\("));
+    return matchingLines(srcRoot, channel,
+                         [](const QString &relative, const QString &) { return !inStoreEditors(relative); });
+}
+
+// Every action posted by its name anywhere, and every notification of an action.
+QStringList actionsByName(const QString &srcRoot) {
+    static const QRegularExpression byName(QStringLiteral(
+        "\\bpost\\s*\\(\\s*(?:QStringLiteral\\s*\\(\\s*|QLatin1String\\s*\\(\\s*)?\"[^\"]*[Aa]ction[^\"]*\"|"
+        "\\bvoid\\s+\\w*[Aa]ction\\w*\\s*\\(\\s*const\\s+QVariantMap"));
+    return matchingLines(srcRoot, byName, [](const QString &, const QString &) { return false; });
+}
+
+} // namespace
+
+TEST(StoreEditorRules, NoStoreEditorHasAProcessWideChannel) {
+    const QStringList found = channelsInStoreEditors(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
+    EXPECT_TRUE(found.isEmpty()) << "give the page a signal its window connects to instead:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(StoreEditorRules, NoActionIsPostedByName) {
+    const QStringList found = actionsByName(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
+    EXPECT_TRUE(found.isEmpty()) << "an action is a typed signal of the page that asks, not a name:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(StoreEditorRules, FindsEveryChannelAndActionByNameAndOnlyThose) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    TestSupport::writeFile(src + "/releaseeditor/views/StoreReleaseActions.h",
+                           "class StoreReleaseActions : public QObject {\n"
+                           "    static StoreReleaseActions &instance();\n"
+                           "    void requested(const QString &id);\n"
+                           "};\n");
+    TestSupport::writeFile(src + "/playlisting/views/PlayStorePlan.cpp",
+                           "void PlayStorePlan::ask() {\n"
+                           "    AppNotifications::instance().post(QStringLiteral(\"PlayStoreRelease.action\"), info);\n"
+                           "    emit actionRequested(PlayStoreReleaseAction::tray);\n"
+                           "}\n");
+    TestSupport::writeFile(src + "/testflight/TFChanges.cpp",
+                           "static QHash<QString, int> &instance() { return table; }\n"
+                           "AppNotifications::instance() . post(name);\n");
+    TestSupport::writeFile(src + "/platform/AppNotifications.h",
+                           "static AppNotifications &instance();\n"
+                           "void storeReleaseAction(const QVariantMap &userInfo);\n"
+                           "void openHistory(const QVariantMap &userInfo);\n"
+                           "void actionRequested(StoreReleaseAction action);\n");
+    TestSupport::writeFile(src + "/jobs/views/BuildPage.cpp",
+                           "AppNotifications::instance().post(QStringLiteral(\"Dovenrik.openHistory\"));\n"
+                           "AppNotifications::instance().post(QLatin1String(\"Build.action\"));\n");
+
+    EXPECT_EQ(channelsInStoreEditors(src).join(QLatin1Char('\n')).toStdString(),
+              QStringList({
+                  "playlisting/views/PlayStorePlan.cpp:2: AppNotifications::instance().post(QStringLiteral(\"PlayStoreRelease.action\"), info);",
+                  "releaseeditor/views/StoreReleaseActions.h:2: static StoreReleaseActions &instance();",
+                  "testflight/TFChanges.cpp:1: static QHash<QString, int> &instance() { return table; }",
+                  "testflight/TFChanges.cpp:2: AppNotifications::instance() . post(name);",
+              }).join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(actionsByName(src).join(QLatin1Char('\n')).toStdString(),
+              QStringList({
+                  "jobs/views/BuildPage.cpp:2: AppNotifications::instance().post(QLatin1String(\"Build.action\"));",
+                  "platform/AppNotifications.h:2: void storeReleaseAction(const QVariantMap &userInfo);",
+                  "playlisting/views/PlayStorePlan.cpp:2: AppNotifications::instance().post(QStringLiteral(\"PlayStoreRelease.action\"), info);",
+              }).join(QLatin1Char('\n')).toStdString());
+}
