@@ -4,7 +4,10 @@
 #include "testflight/TFChanges.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TFGroupDesk.h"
+#include "testflight/TFDraftStore.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightAPI.h"
+#include "testflight/TestFlightEnvironment.h"
 #include "testflight/TestFlightAttempt.h"
 
 #include "appstoreconnect/AppleConnectClient.h"
@@ -56,14 +59,14 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
       m_drafts(TFDraftStore::of(
           defaults, environment.draftFolder.isEmpty() ? defaults.dataFolder(QStringLiteral("TestFlightDrafts"))
                                                       : environment.draftFolder)),
-      m_api(environment.api ? *environment.api : TestFlightAPI::live()),
+      m_api(std::make_unique<TestFlightAPI>(environment.api ? *environment.api : TestFlightAPI::live())),
       m_passwords(environment.passwords ? environment.passwords
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
       m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()),
-      m_buildDesk(std::make_unique<TFBuildDesk>(*this, m_api)), m_changes(std::make_unique<TFChanges>(*this, m_api)),
-      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, m_api)),
-      m_groupDesk(std::make_unique<TFGroupDesk>(*this, m_api)),
-      m_testerDesk(std::make_unique<TFTesterDesk>(*this, m_api)) {
+      m_buildDesk(std::make_unique<TFBuildDesk>(*this, *m_api)), m_changes(std::make_unique<TFChanges>(*this, *m_api)),
+      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, *m_api)),
+      m_groupDesk(std::make_unique<TFGroupDesk>(*this, *m_api)),
+      m_testerDesk(std::make_unique<TFTesterDesk>(*this, *m_api)) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
     // What did not reach the disk is said on the page; it stays in memory and goes with the next
     // write.
@@ -81,6 +84,22 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
 
 TestFlightController::~TestFlightController() {
     if (m_draftSave.isActive()) saveDraft();
+}
+
+bool TestFlightController::flushDrafts() {
+    return m_drafts->flush();
+}
+
+bool TestFlightController::journalOnDisk(const QString &appID) const {
+    return m_drafts->journalOnDisk(appID);
+}
+
+void TestFlightController::takeInJournal(const QString &appID) {
+    m_drafts->journals().takeIn(appID);
+}
+
+const QString &TestFlightController::draftFolder() const {
+    return m_drafts->folder();
 }
 
 QString TestFlightController::title(Page page) {
@@ -291,10 +310,10 @@ QCoro::Task<void> TestFlightController::load() {
     for (;;) {
         const ResultGuard unchanged = beforeActions();
         // The four reads run side by side; their results are taken in a fixed order.
-        auto builds = attempt(m_api.fetchBuilds(appID, key));
-        auto groups = attempt(m_api.fetchGroups(appID, key));
-        auto shots = attempt(m_api.fetchFeedback(appID, TFFeedback::Kind::screenshot, key));
-        auto crashes = attempt(m_api.fetchFeedback(appID, TFFeedback::Kind::crash, key));
+        auto builds = attempt(m_api->fetchBuilds(appID, key));
+        auto groups = attempt(m_api->fetchGroups(appID, key));
+        auto shots = attempt(m_api->fetchFeedback(appID, TFFeedback::Kind::screenshot, key));
+        auto crashes = attempt(m_api->fetchFeedback(appID, TFFeedback::Kind::crash, key));
         readBuilds = co_await std::move(builds);
         readGroups = co_await std::move(groups);
         readShots = co_await std::move(shots);

@@ -5,10 +5,7 @@
 #include "platform/DelayTimer.h"
 #include "platform/ResultGuard.h"
 #include "testflight/TFDraft.h"
-#include "testflight/TFDraftStore.h"
 #include "testflight/TFRecords.h"
-#include "testflight/TestFlightAPI.h"
-#include "testflight/TestFlightEnvironment.h"
 
 #include <QList>
 #include <QObject>
@@ -25,9 +22,12 @@ class Defaults;
 class KeyVaultBackend;
 class TFBuildDesk;
 class TFChanges;
+class TFDraftStore;
 class TFFeedbackDesk;
 class TFGroupDesk;
 class TFTesterDesk;
+struct TestFlightAPI;
+struct TestFlightEnvironment;
 
 // The TestFlight pages' model for the app and key chosen in the App Store editor: what was read
 // of the app that every page shows (its builds and groups), the user's pending edits (a draft
@@ -114,12 +114,12 @@ public:
     void saveDraft();
     // Blocks until the drafts saved so far are written; false when some could not be. For tests
     // and quitting.
-    bool flushDrafts() { return m_drafts->flush(); }
+    bool flushDrafts();
     // Whether the app's apply journal as last saved is on disk.
-    bool journalOnDisk(const QString &appID) const { return m_drafts->journalOnDisk(appID); }
+    bool journalOnDisk(const QString &appID) const;
     // Before an apply writes a journal of its own: the app's journal file taken in when it was not.
-    void takeInJournal(const QString &appID) { m_drafts->journals().takeIn(appID); }
-    const QString &draftFolder() const { return m_drafts->folder(); }
+    void takeInJournal(const QString &appID);
+    const QString &draftFolder() const;
     void discardDraft();
     void clearReviewDetailDraft();
     // The demo-account password typed into the review draft could not be read back from the
@@ -155,7 +155,9 @@ private:
     Defaults &m_defaults;
     std::shared_ptr<TFDraftStore> m_drafts;
     DelayTimer m_draftSave;
-    TestFlightAPI m_api;
+    // Declared ahead only, as the draft store: the pages that include this header never compile
+    // the requests or the stored drafts.
+    std::unique_ptr<TestFlightAPI> m_api;
     std::shared_ptr<KeyVaultBackend> m_passwords;
     Page m_page = Page::builds;
     QList<TFBuild> m_builds;
