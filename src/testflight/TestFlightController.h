@@ -1,7 +1,6 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectCredentials.h"
-#include "platform/BusyGate.h"
 #include "platform/DelayTimer.h"
 #include "platform/ResultGuard.h"
 #include "testflight/TFDraft.h"
@@ -19,6 +18,7 @@
 #include <utility>
 
 class Defaults;
+class EditorStatus;
 class KeyVaultBackend;
 class TFBuildDesk;
 class TFChanges;
@@ -81,9 +81,12 @@ public:
 
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
-    const QString &errorText() const { return m_errorText; }
+    // The status line: the busy gate (the App Store editor's when it shares one), the error line
+    // and the toast, the store editors' one part. What it shows is told by changed().
+    EditorStatus &status() const { return *m_status; }
+    const QString &errorText() const;
     void setErrorText(const QString &text);
-    const QString &toastMessage() const { return m_toastMessage; }
+    const QString &toastMessage() const;
     void setToastMessage(const QString &text);
 
     // Loading. None of these throws.
@@ -99,7 +102,7 @@ public:
     using ActionBody = std::function<QCoro::Task<void>(AppleConnectCredentials)>;
     QCoro::Task<bool> runAction(QString busy, std::optional<QString> done, ActionBody body);
     // Empty while no action runs.
-    const QString &busyAction() const { return m_busy->busyAction(); }
+    QString busyAction() const;
     // An action under way sent a change (an apply, one per entry): the reads under way go stale.
     void noteActionStep() { m_actions.invalidate(); }
 
@@ -165,11 +168,9 @@ private:
     TFDraft m_draft;
     bool m_isLoading = false;
     bool m_loaded = false;
-    QString m_errorText;
-    // Shared with the running action (and maybe the App Store editor), so a hold that ends after
-    // the controller is gone releases a gate that still exists.
-    std::shared_ptr<BusyGate> m_busy;
-    QString m_toastMessage;
+    // Its gate is shared with the running action (and maybe the App Store editor), so a hold that
+    // ends after the controller is gone releases a gate that still exists.
+    std::unique_ptr<EditorStatus> m_status;
     std::optional<QString> m_appID;
     std::optional<AppleConnectCredentials> m_credentials;
     // Every switch of app or key makes what is in flight stale.

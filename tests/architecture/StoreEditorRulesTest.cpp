@@ -35,7 +35,65 @@ QStringList actionsByName(const QString &srcRoot) {
     return matchingLines(srcRoot, byName, [](const QString &, const QString &) { return false; });
 }
 
+// Every piece of a status line kept outside the store editors' one status part: an error or toast
+// text of its own, a batch of its own, a refusal of its own.
+QStringList statusLinesOfTheirOwn(const QString &srcRoot) {
+    static const QRegularExpression piece(QStringLiteral(
+        "\\bQString\\s+m_(?:errorText|errorMessage|toastMessage|toast)\\s*;|\\bclass\\s+Batch\\b|"
+        "\\bbool\\s+\\w+::refuseWhileBusy\\s*\\("));
+    return matchingLines(srcRoot, piece, [](const QString &relative, const QString &) {
+        return !inStoreEditors(relative) || relative.startsWith(QStringLiteral("storeediting/EditorStatus."));
+    });
+}
+
 } // namespace
+
+TEST(StoreEditorRules, TheStatusLinesAreTheOneStatusPart) {
+    const QString src = QStringLiteral(DOVENRIK_SOURCE_DIR "/src");
+    const QStringList found = statusLinesOfTheirOwn(src);
+    EXPECT_TRUE(found.isEmpty()) << "keep it in storeediting/EditorStatus instead:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+    // The App Store's and Google Play's lines are that part; TestFlight's controller holds one.
+    const struct {
+        const char *file;
+        const char *form;
+    } users[] = {
+        {"/store/StoreReleaseStatus.h", "class StoreReleaseStatus : public EditorStatus {"},
+        {"/playlisting/PlayStoreReleaseStatus.h", "class PlayStoreReleaseStatus : public EditorStatus {"},
+        {"/testflight/TestFlightController.h", "std::unique_ptr<EditorStatus> m_status;"},
+    };
+    for (const auto &user : users) {
+        const QString text = QString::fromUtf8(TestSupport::readFile(src + QLatin1String(user.file)));
+        EXPECT_TRUE(text.contains(QLatin1String(user.form))) << user.file;
+    }
+}
+
+TEST(StoreEditorRules, FindsEveryStatusLineOfItsOwnAndOnlyThose) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    TestSupport::writeFile(src + "/playlisting/PlayStoreReleaseStatus.h",
+                           "class PlayStoreReleaseStatus : public QObject {\n"
+                           "    class Batch {\n"
+                           "    QString m_errorText;\n"
+                           "    QString m_toastMessage;\n"
+                           "    bool refuseWhileBusy() { return EditorStatus::refuseWhileBusy(1); }\n"
+                           "};\n");
+    TestSupport::writeFile(src + "/testflight/TestFlightController.cpp",
+                           "bool TestFlightController::refuseWhileBusy() {\n"
+                           "    const QString m_errorTextShown;\n"
+                           "}\n");
+    TestSupport::writeFile(src + "/storeediting/EditorStatus.h", "class Batch {\nQString m_errorText;\n");
+    TestSupport::writeFile(src + "/ota/views/OTAPageWidgets.h", "QString m_toastMessage;\n");
+
+    EXPECT_EQ(statusLinesOfTheirOwn(src).join(QLatin1Char('\n')).toStdString(),
+              QStringList({
+                  "playlisting/PlayStoreReleaseStatus.h:2: class Batch {",
+                  "playlisting/PlayStoreReleaseStatus.h:3: QString m_errorText;",
+                  "playlisting/PlayStoreReleaseStatus.h:4: QString m_toastMessage;",
+                  "testflight/TestFlightController.cpp:1: bool TestFlightController::refuseWhileBusy() {",
+              }).join(QLatin1Char('\n')).toStdString());
+}
 
 TEST(StoreEditorRules, NoStoreEditorHasAProcessWideChannel) {
     const QStringList found = channelsInStoreEditors(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));

@@ -145,7 +145,7 @@ TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
     EXPECT_EQ(drafts.size(), 1);
     EXPECT_EQ(status.size() + reviews.size(), 0) << "a key typed in the reply is no change of the window";
     EXPECT_EQ(section.detail()->counter()->text(), QStringLiteral("5 / 350자"));
-    rig.c().status().clearToastMessage();
+    rig.c().status().clearToast();
     EXPECT_EQ(resets.size(), 0);
     EXPECT_EQ(rows.size(), 0);
     rig.c().reviews().reviewDesk().select(QStringLiteral("r3"));

@@ -151,7 +151,7 @@ PlayStoreReleaseView::PlayStoreReleaseView(const PageContext &context)
     m_toast = new ToastOverlay(this, 2.5);
     connect(m_toast, &ToastOverlay::noteChanged, this, [this](const std::optional<ToastNote> &note) {
         // The toast's time ran out: the message is done with.
-        if (!note && !m_parts.status.toastMessage().isEmpty()) m_parts.status.clearToastMessage();
+        if (!note && !m_parts.status.toastMessage().isEmpty()) m_parts.status.clearToast();
     });
     m_prompts = new PlayStoreReleasePrompts(m_parts, StorePreviewImages::shared(), this);
     if (context.services)
