@@ -46,7 +46,40 @@ QStringList statusLinesOfTheirOwn(const QString &srcRoot) {
     });
 }
 
+// Every part of the App Store or the Google Play controller that tells a change without saying
+// which: a signal of that name asks every page to redraw on all of it.
+QStringList namelessChanges(const QString &srcRoot) {
+    static const QRegularExpression nameless(QStringLiteral("\\bvoid\\s+changed\\s*\\(\\s*\\)\\s*;"));
+    return matchingLines(srcRoot, nameless, [](const QString &relative, const QString &) {
+        const QString area = relative.section(QLatin1Char('/'), 0, 0);
+        return (area != QLatin1String("store") && area != QLatin1String("playlisting")) ||
+               relative.contains(QLatin1String("/views/"));
+    });
+}
+
 } // namespace
+
+TEST(StoreEditorRules, EachStorePartTellsItsChangesByName) {
+    const QStringList found = namelessChanges(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
+    EXPECT_TRUE(found.isEmpty()) << "name what changed, as the App Store parts do:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(StoreEditorRules, FindsEveryNamelessChangeOfAStorePartAndOnlyThose) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    TestSupport::writeFile(src + "/playlisting/PlayStoreReleaseDrafts.h",
+                           "signals:\n    void changed();\n    void draftsChanged();\n    void changed(int row);\n");
+    TestSupport::writeFile(src + "/store/StoreReleaseShots.h", "void changed ( ) ;\n");
+    TestSupport::writeFile(src + "/playlisting/views/PlayStorePlan.h", "void changed();\n");
+    TestSupport::writeFile(src + "/storeediting/views/StorePlanPanel.h", "void changed();\n");
+    EXPECT_EQ(namelessChanges(src).join(QLatin1Char('\n')).toStdString(),
+              QStringList({
+                  "playlisting/PlayStoreReleaseDrafts.h:2: void changed();",
+                  "store/StoreReleaseShots.h:1: void changed ( ) ;",
+              }).join(QLatin1Char('\n')).toStdString());
+}
 
 TEST(StoreEditorRules, TheStatusLinesAreTheOneStatusPart) {
     const QString src = QStringLiteral(DOVENRIK_SOURCE_DIR "/src");
