@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <utility>
+
 // The store editors (the App Store, Google Play and TestFlight pages) speak one way. A page asks
 // the window that built it by a signal of its own, never through a channel every object of the
 // process can post to: a singleton with string ids, or AppNotifications with an action's name
@@ -59,33 +62,26 @@ QStringList namelessChanges(const QString &srcRoot) {
 
 } // namespace
 
-TEST(StoreEditorRules, EachStorePartTellsItsChangesByName) {
-    const QStringList found = namelessChanges(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
-    EXPECT_TRUE(found.isEmpty()) << "name what changed, as the App Store parts do:\n"
-                                 << found.join(QLatin1Char('\n')).toStdString();
-}
 
-TEST(StoreEditorRules, FindsEveryNamelessChangeOfAStorePartAndOnlyThose) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString src = dir.filePath(QStringLiteral("src"));
-    TestSupport::writeFile(src + "/playlisting/PlayStoreReleaseDrafts.h",
-                           "signals:\n    void changed();\n    void draftsChanged();\n    void changed(int row);\n");
-    TestSupport::writeFile(src + "/store/StoreReleaseShots.h", "void changed ( ) ;\n");
-    TestSupport::writeFile(src + "/playlisting/views/PlayStorePlan.h", "void changed();\n");
-    TestSupport::writeFile(src + "/storeediting/views/StorePlanPanel.h", "void changed();\n");
-    EXPECT_EQ(namelessChanges(src).join(QLatin1Char('\n')).toStdString(),
-              QStringList({
-                  "playlisting/PlayStoreReleaseDrafts.h:2: void changed();",
-                  "store/StoreReleaseShots.h:1: void changed ( ) ;",
-              }).join(QLatin1Char('\n')).toStdString());
+TEST(StoreEditorRules, TheStoreEditorsSpeakOneWay) {
+    const QString src = QStringLiteral(DOVENRIK_SOURCE_DIR "/src");
+    const struct {
+        std::function<QStringList(const QString &)> rule;
+        const char *instead;
+    } rules[] = {
+        {namelessChanges, "name what changed, as the App Store parts do"},
+        {channelsInStoreEditors, "give the page a signal its window connects to"},
+        {actionsByName, "an action is a typed signal of the page that asks, not a name"},
+        {statusLinesOfTheirOwn, "keep it in storeediting/EditorStatus"},
+    };
+    for (const auto &r : rules) {
+        const QStringList found = r.rule(src);
+        EXPECT_TRUE(found.isEmpty()) << r.instead << ":\n" << found.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(StoreEditorRules, TheStatusLinesAreTheOneStatusPart) {
     const QString src = QStringLiteral(DOVENRIK_SOURCE_DIR "/src");
-    const QStringList found = statusLinesOfTheirOwn(src);
-    EXPECT_TRUE(found.isEmpty()) << "keep it in storeediting/EditorStatus instead:\n"
-                                 << found.join(QLatin1Char('\n')).toStdString();
     // The App Store's and Google Play's lines are that part; TestFlight's controller holds one.
     const struct {
         const char *file;
@@ -101,82 +97,102 @@ TEST(StoreEditorRules, TheStatusLinesAreTheOneStatusPart) {
     }
 }
 
-TEST(StoreEditorRules, FindsEveryStatusLineOfItsOwnAndOnlyThose) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString src = dir.filePath(QStringLiteral("src"));
-    TestSupport::writeFile(src + "/playlisting/PlayStoreReleaseStatus.h",
-                           "class PlayStoreReleaseStatus : public QObject {\n"
-                           "    class Batch {\n"
-                           "    QString m_errorText;\n"
-                           "    QString m_toastMessage;\n"
-                           "    bool refuseWhileBusy() { return EditorStatus::refuseWhileBusy(1); }\n"
-                           "};\n");
-    TestSupport::writeFile(src + "/testflight/TestFlightController.cpp",
-                           "bool TestFlightController::refuseWhileBusy() {\n"
-                           "    const QString m_errorTextShown;\n"
-                           "}\n");
-    TestSupport::writeFile(src + "/storeediting/EditorStatus.h", "class Batch {\nQString m_errorText;\n");
-    TestSupport::writeFile(src + "/ota/views/OTAPageWidgets.h", "QString m_toastMessage;\n");
-
-    EXPECT_EQ(statusLinesOfTheirOwn(src).join(QLatin1Char('\n')).toStdString(),
-              QStringList({
-                  "playlisting/PlayStoreReleaseStatus.h:2: class Batch {",
-                  "playlisting/PlayStoreReleaseStatus.h:3: QString m_errorText;",
-                  "playlisting/PlayStoreReleaseStatus.h:4: QString m_toastMessage;",
-                  "testflight/TestFlightController.cpp:1: bool TestFlightController::refuseWhileBusy() {",
-              }).join(QLatin1Char('\n')).toStdString());
-}
-
-TEST(StoreEditorRules, NoStoreEditorHasAProcessWideChannel) {
-    const QStringList found = channelsInStoreEditors(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
-    EXPECT_TRUE(found.isEmpty()) << "give the page a signal its window connects to instead:\n"
-                                 << found.join(QLatin1Char('\n')).toStdString();
-}
-
-TEST(StoreEditorRules, NoActionIsPostedByName) {
-    const QStringList found = actionsByName(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
-    EXPECT_TRUE(found.isEmpty()) << "an action is a typed signal of the page that asks, not a name:\n"
-                                 << found.join(QLatin1Char('\n')).toStdString();
-}
-
-TEST(StoreEditorRules, FindsEveryChannelAndActionByNameAndOnlyThose) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString src = dir.filePath(QStringLiteral("src"));
-    TestSupport::writeFile(src + "/releaseeditor/views/StoreReleaseActions.h",
-                           "class StoreReleaseActions : public QObject {\n"
-                           "    static StoreReleaseActions &instance();\n"
-                           "    void requested(const QString &id);\n"
-                           "};\n");
-    TestSupport::writeFile(src + "/playlisting/views/PlayStorePlan.cpp",
-                           "void PlayStorePlan::ask() {\n"
-                           "    AppNotifications::instance().post(QStringLiteral(\"PlayStoreRelease.action\"), info);\n"
-                           "    emit actionRequested(PlayStoreReleaseAction::tray);\n"
-                           "}\n");
-    TestSupport::writeFile(src + "/testflight/TFChanges.cpp",
-                           "static QHash<QString, int> &instance() { return table; }\n"
-                           "AppNotifications::instance() . post(name);\n");
-    TestSupport::writeFile(src + "/platform/AppNotifications.h",
-                           "static AppNotifications &instance();\n"
-                           "void storeReleaseAction(const QVariantMap &userInfo);\n"
-                           "void openHistory(const QVariantMap &userInfo);\n"
-                           "void actionRequested(StoreReleaseAction action);\n");
-    TestSupport::writeFile(src + "/jobs/views/BuildPage.cpp",
-                           "AppNotifications::instance().post(QStringLiteral(\"Dovenrik.openHistory\"));\n"
-                           "AppNotifications::instance().post(QLatin1String(\"Build.action\"));\n");
-
-    EXPECT_EQ(channelsInStoreEditors(src).join(QLatin1Char('\n')).toStdString(),
-              QStringList({
-                  "playlisting/views/PlayStorePlan.cpp:2: AppNotifications::instance().post(QStringLiteral(\"PlayStoreRelease.action\"), info);",
-                  "releaseeditor/views/StoreReleaseActions.h:2: static StoreReleaseActions &instance();",
-                  "testflight/TFChanges.cpp:1: static QHash<QString, int> &instance() { return table; }",
-                  "testflight/TFChanges.cpp:2: AppNotifications::instance() . post(name);",
-              }).join(QLatin1Char('\n')).toStdString());
-    EXPECT_EQ(actionsByName(src).join(QLatin1Char('\n')).toStdString(),
-              QStringList({
-                  "jobs/views/BuildPage.cpp:2: AppNotifications::instance().post(QLatin1String(\"Build.action\"));",
-                  "platform/AppNotifications.h:2: void storeReleaseAction(const QVariantMap &userInfo);",
-                  "playlisting/views/PlayStorePlan.cpp:2: AppNotifications::instance().post(QStringLiteral(\"PlayStoreRelease.action\"), info);",
-              }).join(QLatin1Char('\n')).toStdString());
+// Each rule finds the forms it names in a small tree, and only those; the tree before the page
+// signals and the one status part showed every one of them.
+TEST(StoreEditorRules, FindsEachFormAndOnlyThose) {
+    const struct {
+        QList<std::pair<const char *, const char *>> files;
+        QList<std::pair<std::function<QStringList(const QString &)>, QStringList>> found;
+    } cases[] = {
+        {{
+             {"/playlisting/PlayStoreReleaseDrafts.h",
+              "signals:\n    void changed();\n    void draftsChanged();\n    void changed(int row);\n"},
+             {"/store/StoreReleaseShots.h",
+              "void changed ( ) ;\n"},
+             {"/playlisting/views/PlayStorePlan.h",
+              "void changed();\n"},
+             {"/storeediting/views/StorePlanPanel.h",
+              "void changed();\n"},
+         },
+         {
+             {namelessChanges,
+              {
+                   "playlisting/PlayStoreReleaseDrafts.h:2: void changed();",
+                   "store/StoreReleaseShots.h:1: void changed ( ) ;",
+              }},
+         }},
+        {{
+             {"/playlisting/PlayStoreReleaseStatus.h",
+              "class PlayStoreReleaseStatus : public QObject {\n"
+              "    class Batch {\n"
+              "    QString m_errorText;\n"
+              "    QString m_toastMessage;\n"
+              "    bool refuseWhileBusy() { return EditorStatus::refuseWhileBusy(1); }\n"
+              "};\n"},
+             {"/testflight/TestFlightController.cpp",
+              "bool TestFlightController::refuseWhileBusy() {\n"
+              "    const QString m_errorTextShown;\n"
+              "}\n"},
+             {"/storeediting/EditorStatus.h",
+              "class Batch {\nQString m_errorText;\n"},
+             {"/ota/views/OTAPageWidgets.h",
+              "QString m_toastMessage;\n"},
+         },
+         {
+             {statusLinesOfTheirOwn,
+              {
+                   "playlisting/PlayStoreReleaseStatus.h:2: class Batch {",
+                   "playlisting/PlayStoreReleaseStatus.h:3: QString m_errorText;",
+                   "playlisting/PlayStoreReleaseStatus.h:4: QString m_toastMessage;",
+                   "testflight/TestFlightController.cpp:1: bool TestFlightController::refuseWhileBusy() {",
+              }},
+         }},
+        {{
+             {"/releaseeditor/views/StoreReleaseActions.h",
+              "class StoreReleaseActions : public QObject {\n"
+              "    static StoreReleaseActions &instance();\n"
+              "    void requested(const QString &id);\n"
+              "};\n"},
+             {"/playlisting/views/PlayStorePlan.cpp",
+              "void PlayStorePlan::ask() {\n"
+              "    AppNotifications::instance().post(QStringLiteral(\"PlayStoreRelease.action\"), info);\n"
+              "    emit actionRequested(PlayStoreReleaseAction::tray);\n"
+              "}\n"},
+             {"/testflight/TFChanges.cpp",
+              "static QHash<QString, int> &instance() { return table; }\n"
+              "AppNotifications::instance() . post(name);\n"},
+             {"/platform/AppNotifications.h",
+              "static AppNotifications &instance();\n"
+              "void storeReleaseAction(const QVariantMap &userInfo);\n"
+              "void openHistory(const QVariantMap &userInfo);\n"
+              "void actionRequested(StoreReleaseAction action);\n"},
+             {"/jobs/views/BuildPage.cpp",
+              "AppNotifications::instance().post(QStringLiteral(\"Dovenrik.openHistory\"));\n"
+              "AppNotifications::instance().post(QLatin1String(\"Build.action\"));\n"},
+         },
+         {
+             {channelsInStoreEditors,
+              {
+                   "playlisting/views/PlayStorePlan.cpp:2: AppNotifications::instance().post(QStringLiteral(\"PlayStoreRelease.action\"), info);",
+                   "releaseeditor/views/StoreReleaseActions.h:2: static StoreReleaseActions &instance();",
+                   "testflight/TFChanges.cpp:1: static QHash<QString, int> &instance() { return table; }",
+                   "testflight/TFChanges.cpp:2: AppNotifications::instance() . post(name);",
+              }},
+             {actionsByName,
+              {
+                   "jobs/views/BuildPage.cpp:2: AppNotifications::instance().post(QLatin1String(\"Build.action\"));",
+                   "platform/AppNotifications.h:2: void storeReleaseAction(const QVariantMap &userInfo);",
+                   "playlisting/views/PlayStorePlan.cpp:2: AppNotifications::instance().post(QStringLiteral(\"PlayStoreRelease.action\"), info);",
+              }},
+         }},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString src = dir.filePath(QStringLiteral("src"));
+        for (const auto &[path, text] : c.files)
+            TestSupport::writeFile(src + QLatin1String(path), text);
+        for (const auto &[rule, lines] : c.found)
+            EXPECT_EQ(rule(src).join(QLatin1Char('\n')).toStdString(), lines.join(QLatin1Char('\n')).toStdString());
+    }
 }
