@@ -143,7 +143,7 @@ void googlePlay(int count) {
     ScreenBench::paste(screen, count, section->searchField(), QStringLiteral("a hostile name pasted"));
     ScreenBench::measure(screen, QStringLiteral("select a review"), count,
                          [&](int round) { rig.c().reviews().reviewDesk().select(QStringLiteral("g%1").arg(count / 2 + round)); });
-    ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { rig.c().status().clearToastMessage(); });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { rig.c().status().clearToast(); });
     rig.c().reviews().reviewDesk().select(QStringLiteral("g%1").arg(count / 2 + 1));
     FreezeProbe::settle();
     ScreenBench::keystroke(screen, count, section->detail()->editor(), QStringLiteral("keystroke in the reply"));

@@ -155,7 +155,7 @@ void googlePlay(int languages) {
     });
     ScreenBench::measure(screen, QStringLiteral("a language chip"), size,
                          [&](int round) { nextChip(section->localeChips(), round); });
-    ScreenBench::measure(screen, QStringLiteral("a toast clears"), size, [&](int) { rig.c().status().clearToastMessage(); });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), size, [&](int) { rig.c().status().clearToast(); });
     pageRows(screen, size, section.get());
 }
 

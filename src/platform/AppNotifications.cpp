@@ -20,10 +20,6 @@ void AppNotifications::post(const QString &name, const QVariantMap &userInfo) {
         emit appleConnectStoreDidChange();
     else if (name == QLatin1String("KeyVaultStore.didChange"))
         emit keyVaultStoreDidChange();
-    else if (name == QLatin1String("StoreRelease.action"))
-        emit storeReleaseAction(userInfo);
-    else if (name == QLatin1String("PlayStoreRelease.action"))
-        emit playStoreReleaseAction(userInfo);
     else
         return;
     emit posted(name, userInfo);

@@ -30,10 +30,6 @@ signals:
     void appleConnectStoreDidChange();
     // "KeyVaultStore.didChange".
     void keyVaultStoreDidChange();
-    // "StoreRelease.action".
-    void storeReleaseAction(const QVariantMap &userInfo);
-    // "PlayStoreRelease.action".
-    void playStoreReleaseAction(const QVariantMap &userInfo);
 
     // Every post, by name, after its own signal.
     void posted(const QString &name, const QVariantMap &userInfo);

@@ -39,23 +39,12 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
 PlayStoreReleaseController::~PlayStoreReleaseController() = default;
 
 void PlayStoreReleaseController::wire() {
-    // Every change of app or key tells the window, whichever path made it: the reviews follow it
-    // there, before any page redraws.
+    // The reviews follow the app and the key, whichever path changed them, before any page hears
+    // of the change: these connections are made before any page's.
     connect(m_listing.get(), &PlayStoreReleaseListing::snapshotChanged, m_reviews.get(),
             &PlayStoreReleaseReviews::followReviewOwner);
-    connect(m_status.get(), &PlayStoreReleaseStatus::changed, m_reviews.get(),
+    connect(m_listing.get(), &PlayStoreReleaseListing::appChanged, m_reviews.get(),
             &PlayStoreReleaseReviews::followReviewOwner);
-    // A parts' change made together with another's may be told by either: what reaches the window
-    // is one change, as the pages redraw on the window's signal alone.
-    PlayStoreReleaseStatus *window = m_status.get();
-    connect(m_navigation.get(), &PlayStoreReleaseNavigation::changed, window, &PlayStoreReleaseStatus::tell);
-    connect(m_listing.get(), &PlayStoreReleaseListing::changed, window, &PlayStoreReleaseStatus::tell);
-    connect(m_history.get(), &PlayStoreReleaseHistory::changed, window, &PlayStoreReleaseStatus::tell);
-    connect(m_drafts.get(), &PlayStoreReleaseDrafts::changed, window, &PlayStoreReleaseStatus::tell);
-    connect(m_images.get(), &PlayStoreReleaseImages::changed, window, &PlayStoreReleaseStatus::tell);
-    connect(m_reviews.get(), &PlayStoreReleaseReviews::changed, window, &PlayStoreReleaseStatus::tell);
-    connect(m_setup.get(), &PlayStoreReleaseSetup::changed, window, &PlayStoreReleaseStatus::tell);
-    connect(m_publishing.get(), &PlayStoreReleasePublishing::changed, window, &PlayStoreReleaseStatus::tell);
     // A listing read carries the draft onto it before the window hears of it, with a save whose
     // answer never came settled by it first.
     PlayStoreReleaseDrafts *drafts = m_drafts.get();

@@ -19,9 +19,10 @@ struct PlayStoreAPI;
 // (navigation), its frame (status: the busy gate, the error line, the toast), which app and key
 // and what Google Play holds for them (listing), the activity history, the unsaved draft, its
 // images, the reviews, the setup guide, and what goes out to be published. Each part owns its
-// state and reaches the others only through their public interfaces; the controller makes them,
-// brings every part's change to the window's one changed() signal (the status part's), and
-// hands them to the pages. It lives on the GUI thread and runs one write at a time.
+// state, tells its own changes by its own signals and reaches the others only through their
+// public interfaces; the controller makes them, ties the reviews to the app and key, and hands
+// them to the pages, which connect to the parts they show. It lives on the GUI thread and runs
+// one write at a time.
 class PlayStoreReleaseController : public QObject {
     Q_OBJECT
 public:
@@ -53,7 +54,7 @@ public:
     PlayStoreReleasePublishing &publishing() const { return *m_publishing; }
 
 private:
-    // Each part's change reaches the window's changed(); the reviews follow their owner first.
+    // The reviews follow their owner; the draft's carry and its released files.
     void wire();
 
     // Declared ahead only: the pages that include this header never compile the parts. In the

@@ -19,7 +19,7 @@ PlayStoreReleaseDrafts::PlayStoreReleaseDrafts(PlayStoreReleaseNavigation &navig
 void PlayStoreReleaseDrafts::setSelectedLanguage(const std::optional<QString> &language) {
     if (m_selectedLanguage == language) return;
     m_selectedLanguage = language;
-    emit changed();
+    emit draftsChanged();
 }
 
 void PlayStoreReleaseDrafts::dropPackage() {
@@ -62,7 +62,7 @@ void PlayStoreReleaseDrafts::carry(
 
 void PlayStoreReleaseDrafts::setDraft(std::optional<PlayStoreDraft> draft) {
     m_draft = std::move(draft);
-    emit changed();
+    emit draftsChanged();
 }
 
 void PlayStoreReleaseDrafts::editDraft(const std::function<void(PlayStoreDraft &)> &edit) {
@@ -132,12 +132,11 @@ void PlayStoreReleaseDrafts::undoTextChange(const QString &language, PlayStoreFi
 
 void PlayStoreReleaseDrafts::addLanguage(const QString &language, const std::optional<QString> &copyingFrom) {
     if (!m_draft) return;
-    editDraft([&](PlayStoreDraft &draft) { draft.addLanguage(language, copyingFrom); });
-    // The new language shows at once, in the layout by language: one change of the window.
-    const PlayStoreReleaseStatus::Batch once(m_status);
-    m_selectedLanguage = language;
+    // The new language shows at once, in the layout by language: the draft that has it is told
+    // once, with the language chosen.
     m_navigation.setTextMode(PlayStoreReleaseNavigation::TextMode::byLanguage);
-    emit changed();
+    m_selectedLanguage = language;
+    editDraft([&](PlayStoreDraft &draft) { draft.addLanguage(language, copyingFrom); });
 }
 
 void PlayStoreReleaseDrafts::removeAddedLanguage(const QString &language) {
@@ -148,7 +147,7 @@ void PlayStoreReleaseDrafts::removeAddedLanguage(const QString &language) {
         m_selectedLanguage = snapshot && !snapshot->listings.isEmpty()
                                  ? std::optional(snapshot->listings.first().language)
                                  : std::nullopt;
-        emit changed();
+        emit draftsChanged();
     }
 }
 
@@ -167,5 +166,5 @@ void PlayStoreReleaseDrafts::reselectLanguageAfterDiscard() {
     if (!m_selectedLanguage || !snapshot || snapshot->listing(*m_selectedLanguage)) return;
     m_selectedLanguage =
         snapshot->listings.isEmpty() ? std::nullopt : std::optional(snapshot->listings.first().language);
-    emit changed();
+    emit draftsChanged();
 }

@@ -58,7 +58,8 @@ public:
                const std::function<PlayStoreDraft(const PlayStoreDraft &, const PlayStoreSnapshot &)> &landing);
 
 signals:
-    void changed();
+    // The draft or the language shown.
+    void draftsChanged();
     // Staged files no draft holds any more: the images part discards them.
     void filesReleased(const QStringList &paths);
 

@@ -34,5 +34,5 @@ void PlayStoreReleaseHistory::recordHistoryFor(const QString &package, PlayStore
                                                const std::optional<QMap<QString, QString>> &info) {
     if (package.isEmpty()) return;
     m_log->record(PlayStoreHistoryEntry{QUuid::createUuid(), m_listing.now(), package, kind, title, detail, info});
-    emit changed();
+    emit historyChanged();
 }

@@ -38,7 +38,7 @@ public:
                           const StoredText &detail, const std::optional<QMap<QString, QString>> &info);
 
 signals:
-    void changed();
+    void historyChanged();
 
 private:
     const PlayStoreReleaseListing &m_listing;

@@ -53,7 +53,7 @@ PlayStoreReleaseImages::PlayStoreReleaseImages(PlayStoreReleaseStatus &status, P
                                           else
                                               m_status.setError(text, PlayStoreReleaseNavigation::Section::images);
                                       },
-                                      [this] { emit changed(); }},
+                                      [this] { emit imagesChanged(); }},
           [this](const PlayStoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &files,
                  const QString &notice) { placeFitted(destination, files, notice); })) {
     // Drafts live in memory only: whatever the staging folder holds now belongs to no draft (a
@@ -66,7 +66,7 @@ PlayStoreReleaseImages::~PlayStoreReleaseImages() = default;
 void PlayStoreReleaseImages::setImageType(const std::optional<PlayStoreImageType> &type) {
     if (m_imageType == type) return;
     m_imageType = type;
-    emit changed();
+    emit imagesChanged();
 }
 
 PlayStoreImageType PlayStoreReleaseImages::currentImageType() const {
@@ -274,7 +274,7 @@ QCoro::Task<void> PlayStoreReleaseImages::importImages(QString sourceLanguage, Q
         m_listing.session().beginWrite(PlayStoreReleaseTexts::tr("%1 이미지를 받는 중…").arg(sourceLanguage));
     if (!write) co_return;
     m_status.clearError();
-    emit changed();
+    emit imagesChanged();
     const ResultGuard alive(this);
     // Named, not a temporary inside the co_await: g++ 12 would destroy the lambda twice.
     const StoreImageImport::Progress progress = [this, alive, sourceLanguage](int done, int total) {

@@ -89,7 +89,7 @@ public:
     std::optional<QString> fitNote(const PlayStoreImageItem &item) const;
 
 signals:
-    void changed();
+    void imagesChanged();
 
 private:
     // Places the pictures of a finished batch.

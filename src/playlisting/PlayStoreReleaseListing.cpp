@@ -47,7 +47,7 @@ void PlayStoreReleaseListing::setPackageName(const QString &packageName) {
     const QString from = std::exchange(m_packageName, packageName);
     // A blank more or less names the same app: its listing, changes and reads stay.
     if (namesSameApp(from, m_packageName)) {
-        emit changed();
+        emit appChanged();
         return;
     }
     // What was read or is being read belongs to the previous app.
@@ -58,7 +58,7 @@ void PlayStoreReleaseListing::setPackageName(const QString &packageName) {
     m_snapshot.reset();
     emit packageSwitched();
     if (hadSnapshot) emit snapshotChanged();
-    emit changed();
+    emit appChanged();
 }
 
 PlayPublishConfig PlayStoreReleaseListing::requestConfig() const {
@@ -84,7 +84,7 @@ bool PlayStoreReleaseListing::hasServiceAccount() const {
 
 void PlayStoreReleaseListing::keysChanged() {
     m_serviceAccountUsable.reset();
-    emit changed();
+    emit appChanged();
 }
 
 const PlayPublishConfig &PlayStoreReleaseListing::config() const {
@@ -149,7 +149,7 @@ QCoro::Task<bool> PlayStoreReleaseListing::readListing(bool silent, Landing land
     const PlayPublishConfig config = requestConfig();
     if (!silent) m_isLoading = true;
     m_status.clearError();
-    emit changed();
+    emit appChanged();
     std::optional<PlayStoreSnapshot> read;
     std::exception_ptr failure;
     try {
@@ -168,7 +168,7 @@ QCoro::Task<bool> PlayStoreReleaseListing::readListing(bool silent, Landing land
             applySnapshot(std::move(*read), landing);
     }
     if (m_session.isNewestRead(reading)) m_isLoading = false;
-    emit changed();
+    emit appChanged();
     co_return taken;
 }
 
@@ -177,5 +177,4 @@ void PlayStoreReleaseListing::applySnapshot(PlayStoreSnapshot snapshot, const La
     m_lastChecked = now();
     if (m_carry) m_carry(snapshot, landing);
     emit snapshotChanged();
-    emit changed();
 }

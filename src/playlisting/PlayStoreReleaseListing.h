@@ -97,7 +97,6 @@ public:
                                                             std::function<QCoro::Task<Result>(const QString &)> sent) {
         if (m_status.isBusy()) co_return std::nullopt;
         m_status.startWriteHere();
-        emit changed();
         QCoro::Task<std::optional<Session::Sent<Result>>> sending = m_session.send<Result>(busyText, std::move(sent));
         co_return co_await std::move(sending);
     }
@@ -105,10 +104,12 @@ public:
     void showWriteFailure(const Write &write, std::exception_ptr failure);
 
 signals:
-    void changed();
+    // The package name as typed, the key or whether it can be used, or a read that starts or ends.
+    void appChanged();
+    // The listing read, or none.
     void snapshotChanged();
-    // Another app: every part drops what belonged to the one before, without telling; the window
-    // is told once they all did.
+    // Another app: every part drops what belonged to the one before, without telling; the pages
+    // hear of it once they all did (snapshotChanged when a listing was shown, and appChanged).
     void packageSwitched();
 
 private:

@@ -50,11 +50,11 @@ void PlayStoreReleaseNavigation::setSection(Section section) {
 void PlayStoreReleaseNavigation::setTextMode(TextMode mode) {
     if (m_textMode == mode) return;
     m_textMode = mode;
-    emit changed();
+    emit textLayoutChanged();
 }
 
 void PlayStoreReleaseNavigation::setSelectedField(PlayStoreField field) {
     if (m_selectedField == field) return;
     m_selectedField = field;
-    emit changed();
+    emit textLayoutChanged();
 }

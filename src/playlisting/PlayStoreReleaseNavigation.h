@@ -33,7 +33,7 @@ public:
 signals:
     void sectionChanged();
     // The text layout or its field.
-    void changed();
+    void textLayoutChanged();
 
 private:
     Section m_section = Section::home;

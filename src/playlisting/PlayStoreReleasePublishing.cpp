@@ -67,7 +67,7 @@ PlayStoreNextAction PlayStoreReleasePublishing::nextAction() const {
 
 void PlayStoreReleasePublishing::clearReviewNotice() {
     m_reviewNotice.clear();
-    emit changed();
+    emit publishingChanged();
 }
 
 // ---- save and send for review ---------------------------------------------------------------
@@ -77,7 +77,7 @@ void PlayStoreReleasePublishing::applyUploadProgress(const PlayStoreUploadProgre
         !(progress.fraction >= m_uploadProgress->fraction))
         return;
     m_uploadProgress = progress;
-    emit changed();
+    emit publishingChanged();
 }
 
 namespace {
@@ -144,7 +144,7 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     m_reviewNotice.clear();
     m_status.clearError();
     m_uploadProgress = uploadCount > 0 ? std::optional(PlayStoreUploadProgress{0, uploadCount, 0}) : std::nullopt;
-    emit changed();
+    emit publishingChanged();
 
     // Reports come from the upload threads; each reaches the controller on its own thread, and
     // none once it is gone.
@@ -203,7 +203,7 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     }
     if (failure) {
         m_uploadProgress.reset();
-        emit changed();
+        emit publishingChanged();
         if (!write->stillSelected()) co_return;
         co_await m_listing.load(true);
         if (!write->ownerAlive()) co_return;
@@ -263,7 +263,7 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     // draft is left with what the user did while it ran.
     if (!write->stillSelected()) {
         m_images.staging().discard(uploaded);
-        emit changed();
+        emit publishingChanged();
         co_return;
     }
     if (m_drafts.draft() && !landedInRead)
@@ -307,7 +307,7 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     }
     if (!removal.note.isEmpty()) toast += QLatin1Char(' ') + removal.note;
     m_status.setToast(toast);
-    emit changed();
+    emit publishingChanged();
 }
 
 QCoro::Task<PlayStoreReleasePublishing::Removal>

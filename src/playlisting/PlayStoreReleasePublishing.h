@@ -62,7 +62,7 @@ public:
     PlayStoreReleaseListing::Landing settling(const PlayStoreSnapshot &snapshot);
 
 signals:
-    void changed();
+    void publishingChanged();
 
 private:
     // What removing the languages a save added that the user removed while it ran left: the

@@ -37,7 +37,7 @@ PlayStoreReleaseReviews::PlayStoreReleaseReviews(Defaults &defaults, const PlayS
               return m_listing.config().serviceAccountEntryID + QLatin1Char('\n') +
                      m_listing.config().serviceAccountPath;
           },
-          [this] { emit changed(); }, [this] { emit replyDraftsChanged(); })) {}
+          [this] { emit reviewsChanged(); }, [this] { emit replyDraftsChanged(); })) {}
 
 PlayStoreReleaseReviews::~PlayStoreReleaseReviews() = default;
 

@@ -45,7 +45,7 @@ public:
     void followReviewOwner();
 
 signals:
-    void changed();
+    void reviewsChanged();
     // Only the reply drafts, which change with every key typed.
     void replyDraftsChanged();
 

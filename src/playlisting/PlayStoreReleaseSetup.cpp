@@ -22,7 +22,7 @@ PlayStoreReleaseSetup::PlayStoreReleaseSetup(Defaults &defaults, PlayStoreReleas
 void PlayStoreReleaseSetup::setSetupStep(PlayStoreSetup::Step step) {
     if (m_setupStep == step) return;
     m_setupStep = step;
-    emit changed();
+    emit setupChanged();
 }
 
 void PlayStoreReleaseSetup::dropPackage() {
@@ -58,7 +58,7 @@ void PlayStoreReleaseSetup::markSetupStepFor(const QString &package, PlayStoreSe
         stored.insert(package, marks);
     StoreEditing::saveIDSets(m_defaults, setupDoneKey, stored);
     if (package == m_listing.trimmedPackageName()) m_setupDone = marks;
-    emit changed();
+    emit setupChanged();
 }
 
 QCoro::Task<void> PlayStoreReleaseSetup::loadContactDetails() {
@@ -67,7 +67,7 @@ QCoro::Task<void> PlayStoreReleaseSetup::loadContactDetails() {
     if (m_status.isBusy()) co_return;
     const PlayPublishConfig config = m_listing.requestConfig();
     m_status.clearError();
-    emit changed();
+    emit setupChanged();
     // A read: the listing read under way stays good.
     QCoro::Task<std::optional<PlayStoreReleaseListing::Session::Sent<PlayStoreAppDetails>>> sending =
         m_listing.session().ask<PlayStoreAppDetails>(
@@ -82,7 +82,7 @@ QCoro::Task<void> PlayStoreReleaseSetup::loadContactDetails() {
     }
     // Another app's details never show as this one's.
     if (sent->write.stillSelected()) m_contactDetails = sent->result;
-    emit changed();
+    emit setupChanged();
 }
 
 QCoro::Task<void> PlayStoreReleaseSetup::saveContactDetails(PlayStoreAppDetails details) {

@@ -43,7 +43,7 @@ public:
     QCoro::Task<void> uploadDataSafetyCSV(QString csv, QString fileName);
 
 signals:
-    void changed();
+    void setupChanged();
 
 private:
     // A setup mark of one app: stored for it, and shown when it is the app shown.

@@ -2,87 +2,46 @@
 
 #include "platform/BusyGate.h"
 #include "playlisting/PlayStoreReleaseNavigation.h"
+#include "storeediting/EditorStatus.h"
 
-#include <QObject>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
-// The Google Play window's frame: the one action at a time (the busy gate) and why a request
-// was refused while it runs, the error line and the section it belongs to, and the toast. Its
-// changed() is the window's: the controller brings every part's change here, so a page that
-// shows anything of the window redraws on this one signal. Part of the Play window's controller.
-class PlayStoreReleaseStatus : public QObject {
+// The Google Play window's status line: the editors' one (the busy gate and why a request was
+// refused while it runs, the error line with its section, the toast), whose sections are the
+// section bar's, so an error line can say which section raised it. Part of the Play window's
+// controller.
+class PlayStoreReleaseStatus : public EditorStatus {
     Q_OBJECT
 public:
     using Section = PlayStoreReleaseNavigation::Section;
 
     explicit PlayStoreReleaseStatus(const PlayStoreReleaseNavigation &navigation, QObject *parent = nullptr);
 
-    QString busyAction() const { return m_busy->busyAction(); }
-    bool isBusy() const { return m_busy->isBusy(); }
-    // The one-write-at-a-time rule of the window.
-    const std::shared_ptr<BusyGate> &busyGate() const { return m_busy; }
-    // While another action runs: says why in the error line and answers true, so a request the
-    // user made is never dropped without a word.
-    bool refuseWhileBusy();
+    // Refused as a request of the section shown.
+    bool refuseWhileBusy() { return EditorStatus::refuseWhileBusy(int(m_navigation.section())); }
 
-    const QString &errorText() const { return m_errorText; }
-    // The section whose action failed, or none for a failure of the whole window (a read of the
-    // listing, a save of the plan, the key).
-    const std::optional<Section> &errorSection() const { return m_errorSection; }
     // The error line as the section shown says it: its own error as it is, another section's
     // with that section's name, so the line never seems to speak of what is on screen.
     QString shownErrorText() const;
-    // An error of the section shown now, or of the given section (none: the whole window's).
-    void setError(const QString &text);
-    void setError(const QString &text, std::optional<Section> section);
-    // Empties the error line without telling: the change that comes with it tells.
-    void clearError() { m_errorText.clear(); }
-    // A write starts from the section shown: the error line empties, without telling, and the
-    // write's failure will be said in that section (setWriteError).
+    // An error of the section shown now, or of the given section (none: the whole window's: a
+    // read of the listing, a save of the plan, the key).
+    void setError(const QString &text) { setError(text, m_navigation.section()); }
+    void setError(const QString &text, std::optional<Section> section) {
+        EditorStatus::setError(text, section ? std::optional(int(*section)) : std::nullopt);
+    }
+    // A write starts from the section shown: the error line empties, and the write's failure will
+    // be said in that section (setWriteError).
     void startWriteHere() {
-        m_errorText.clear();
         m_writeSection = m_navigation.section();
+        clearError();
     }
     // A write of the whole window starts: its failure is said as the window's.
     void startWriteOfWindow() { m_writeSection.reset(); }
     void setWriteError(const QString &text) { setError(text, m_writeSection); }
 
-    const QString &toastMessage() const { return m_toastMessage; }
-    void setToast(const QString &text);
-    // The window's toast ran its time.
-    void clearToastMessage() { setToast(QString()); }
-
-    // Where a part's change reaches the window: told now, or once the batch under way ends.
-    void tell();
-    // Changes spread over several parts, told to the window once, when the last batch taken ends
-    // (and only if anything changed meanwhile).
-    class Batch {
-    public:
-        explicit Batch(PlayStoreReleaseStatus &status) : m_status(&status) { ++m_status->m_batches; }
-        Batch(const Batch &) = delete;
-        Batch &operator=(const Batch &) = delete;
-        ~Batch();
-
-    private:
-        PlayStoreReleaseStatus *m_status;
-    };
-
-signals:
-    // Any state the window shows.
-    void changed();
-
 private:
     const PlayStoreReleaseNavigation &m_navigation;
-    std::shared_ptr<BusyGate> m_busy;
-    QString m_errorText;
-    std::optional<Section> m_errorSection;
     std::optional<Section> m_writeSection;
-    // The refusal the error line shows while the action it names runs.
-    QString m_refusal;
-    QString m_toastMessage;
-    int m_batches = 0;
-    bool m_toldInBatch = false;
 };

@@ -44,7 +44,7 @@ StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment e
     m_shots = std::make_unique<StoreReleaseShots>(env, *m_listing, *m_drafts, *m_status);
     // The rows of the sets are drawn from the drafts; their staging and uploads count as drafts
     // changing, as the pages redraw on.
-    connect(m_shots.get(), &StoreReleaseShots::changed, m_drafts.get(), &StoreReleaseDrafts::draftsChanged);
+    connect(m_shots.get(), &StoreReleaseShots::shotsChanged, m_drafts.get(), &StoreReleaseDrafts::draftsChanged);
     m_listing->setCarry(
         [drafts = m_drafts.get()](StoreSnapshot loaded, std::optional<StoreVersionState> before, ResultGuard read) {
             return drafts->carry(std::move(loaded), std::move(before), std::move(read));

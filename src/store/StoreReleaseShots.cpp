@@ -66,7 +66,7 @@ StoreReleaseShots::StoreReleaseShots(const StoreReleaseEnvironment &env, StoreRe
           env.stagingFolder.isEmpty() ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("StoreStaging"))
                                       : env.stagingFolder,
           StoreImageStagingCore::Seam{[this](const QString &text) { m_status.setErrorText(text); },
-                                      [this] { emit changed(); }},
+                                      [this] { emit shotsChanged(); }},
           [this](const StoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &finished,
                  const QString &notice) { placeFitted(destination, finished, notice); })) {
     // Staged pictures no draft holds any more (a fit that never finished, a program that ended
@@ -84,7 +84,7 @@ StoreReleaseShots::~StoreReleaseShots() = default;
 void StoreReleaseShots::setShotDisplayType(const std::optional<QString> &displayType) {
     if (m_shotDisplayType == displayType) return;
     m_shotDisplayType = displayType;
-    emit changed();
+    emit shotsChanged();
 }
 
 QList<StoreDisplayType> StoreReleaseShots::displayTypes() const {
@@ -390,5 +390,5 @@ void StoreReleaseShots::endUploads() {
     m_staging->discard(uploaded);
     m_appliedShots.clear();
     m_status.setUploadProgress(std::nullopt);
-    emit changed();
+    emit shotsChanged();
 }

@@ -109,7 +109,7 @@ public:
 signals:
     // The display type, the staging or the uploads shown changed; the rows are redrawn from here
     // as from the drafts.
-    void changed();
+    void shotsChanged();
 
 private:
     bool canEditShots() const;

@@ -1,57 +1,28 @@
 #include "store/StoreReleaseStatus.h"
 
 #include "appstoreconnect/AppleConnectClient.h"
-#include "platform/BusyGate.h"
-#include "platform/ResultGuard.h"
 #include "store/StoreConnectAPI.h"
 #include "store/StoreReleaseTexts.h"
 
 #include <stdexcept>
 
-StoreReleaseStatus::StoreReleaseStatus(QObject *parent)
-    : QObject(parent), m_busy(std::make_shared<BusyGate>([this, alive = ResultGuard(this)] {
-          // The gate outlives the editor while a TestFlight action holds it.
-          if (alive.ownerAlive()) emit statusChanged();
-      })) {}
+StoreReleaseStatus::StoreReleaseStatus(QObject *parent) : EditorStatus(parent) {}
 
 StoreReleaseStatus::~StoreReleaseStatus() = default;
 
-QString StoreReleaseStatus::busyAction() const {
-    return m_busy->busyAction();
-}
-
-bool StoreReleaseStatus::isBusy() const {
-    return m_busy->isBusy();
-}
-
 void StoreReleaseStatus::setErrorText(const QString &text) {
-    if (m_errorText == text) return;
-    m_errorText = text;
-    emit statusChanged();
-}
-
-void StoreReleaseStatus::clearError() {
-    m_errorText.clear();
-    emit statusChanged();
-}
-
-void StoreReleaseStatus::setToast(const QString &text) {
-    m_toastMessage = text;
-    emit statusChanged();
-}
-
-void StoreReleaseStatus::clearToast() {
-    setToast(QString());
+    if (errorText() == text) return;
+    setError(text);
 }
 
 void StoreReleaseStatus::setUploadProgress(const std::optional<std::pair<int, int>> &progress) {
     m_uploadProgress = progress;
-    emit statusChanged();
+    tell();
 }
 
 void StoreReleaseStatus::countUpload() {
     if (m_uploadProgress) ++m_uploadProgress->first;
-    emit statusChanged();
+    tell();
 }
 
 QString StoreReleaseStatus::applyErrorText(std::exception_ptr error) {

@@ -4,15 +4,20 @@
 #include "testflight/TFChanges.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TFGroupDesk.h"
+#include "testflight/TFDraftStore.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightAPI.h"
+#include "testflight/TestFlightEnvironment.h"
 #include "testflight/TestFlightAttempt.h"
 
 #include "appstoreconnect/AppleConnectClient.h"
 #include "credentials/KeyVaultBackend.h"
+#include "platform/BusyGate.h"
 #include "platform/Defaults.h"
 #include "platform/OffThreadTask.h"
 #include "platform/Outcome.h"
 #include "store/StoreConnectAPI.h"
+#include "storeediting/EditorStatus.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -68,14 +73,14 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
       m_drafts(TFDraftStore::of(
           defaults, environment.draftFolder.isEmpty() ? defaults.dataFolder(QStringLiteral("TestFlightDrafts"))
                                                       : environment.draftFolder)),
-      m_api(environment.api ? *environment.api : TestFlightAPI::live()),
+      m_api(std::make_unique<TestFlightAPI>(environment.api ? *environment.api : TestFlightAPI::live())),
       m_passwords(environment.passwords ? environment.passwords
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
-      m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()),
-      m_buildDesk(std::make_unique<TFBuildDesk>(*this, m_api)), m_changes(std::make_unique<TFChanges>(*this, m_api)),
-      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, m_api)),
-      m_groupDesk(std::make_unique<TFGroupDesk>(*this, m_api)),
-      m_testerDesk(std::make_unique<TFTesterDesk>(*this, m_api)) {
+      m_status(environment.busy ? std::make_unique<EditorStatus>(environment.busy) : std::make_unique<EditorStatus>()),
+      m_buildDesk(std::make_unique<TFBuildDesk>(*this, *m_api)), m_changes(std::make_unique<TFChanges>(*this, *m_api)),
+      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, *m_api)),
+      m_groupDesk(std::make_unique<TFGroupDesk>(*this, *m_api)),
+      m_testerDesk(std::make_unique<TFTesterDesk>(*this, *m_api)) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
     // What did not reach the disk is said on the page; it stays in memory and goes with the next
     // write.
@@ -84,15 +89,32 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
             tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.");
         // An apply that stopped for the same lack of room says so first: that line is never replaced.
         const QString stopped = StoreEditing::ApplyJournalFiles::unwrittenText();
-        if (m_errorText.contains(stopped) && !m_errorText.contains(unsaved))
-            setErrorText(m_errorText + QLatin1Char('\n') + unsaved);
-        else if (!m_errorText.contains(stopped))
+        const QString &shown = errorText();
+        if (shown.contains(stopped) && !shown.contains(unsaved))
+            setErrorText(shown + QLatin1Char('\n') + unsaved);
+        else if (!shown.contains(stopped))
             setErrorText(unsaved);
     });
 }
 
 TestFlightController::~TestFlightController() {
     if (m_draftSave.isActive()) saveDraft();
+}
+
+bool TestFlightController::flushDrafts() {
+    return m_drafts->flush();
+}
+
+bool TestFlightController::journalOnDisk(const QString &appID) const {
+    return m_drafts->journalOnDisk(appID);
+}
+
+void TestFlightController::takeInJournal(const QString &appID) {
+    m_drafts->journals().takeIn(appID);
+}
+
+const QString &TestFlightController::draftFolder() const {
+    return m_drafts->folder();
 }
 
 QString TestFlightController::title(Page page) {
@@ -127,16 +149,30 @@ void TestFlightController::setPage(Page page) {
     Q_EMIT changed();
 }
 
+// The status part tells its own changes; the pages hear them, with the rest, on changed(), once
+// each change of the controller is whole.
+const QString &TestFlightController::errorText() const {
+    return m_status->errorText();
+}
+
 void TestFlightController::setErrorText(const QString &text) {
-    if (m_errorText == text) return;
-    m_errorText = text;
+    if (errorText() == text) return;
+    m_status->setError(text);
     Q_EMIT changed();
 }
 
+const QString &TestFlightController::toastMessage() const {
+    return m_status->toastMessage();
+}
+
 void TestFlightController::setToastMessage(const QString &text) {
-    if (m_toastMessage == text) return;
-    m_toastMessage = text;
+    if (toastMessage() == text) return;
+    m_status->setToast(text);
     Q_EMIT changed();
+}
+
+QString TestFlightController::busyAction() const {
+    return m_status->busyAction();
 }
 
 void TestFlightController::configure(const std::optional<QString> &appID,
@@ -156,7 +192,7 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_credentials = credentials;
     m_builds.clear();
     m_groups.clear();
-    m_errorText.clear();
+    m_status->clearError();
     m_loaded = false;
     m_passwordUnrestored = false;
     m_unansweredPasswords.reset();
@@ -376,7 +412,7 @@ QCoro::Task<void> TestFlightController::load() {
     const AppleConnectCredentials key = *m_credentials;
     const ResultGuard guard = forConfiguration();
     m_isLoading = true;
-    m_errorText.clear();
+    m_status->clearError();
     readUnansweredPasswords();
     Q_EMIT changed();
 
@@ -387,10 +423,10 @@ QCoro::Task<void> TestFlightController::load() {
     for (;;) {
         const ResultGuard unchanged = beforeActions();
         // The four reads run side by side; their results are taken in a fixed order.
-        auto builds = attempt(m_api.fetchBuilds(appID, key));
-        auto groups = attempt(m_api.fetchGroups(appID, key));
-        auto shots = attempt(m_api.fetchFeedback(appID, TFFeedback::Kind::screenshot, key));
-        auto crashes = attempt(m_api.fetchFeedback(appID, TFFeedback::Kind::crash, key));
+        auto builds = attempt(m_api->fetchBuilds(appID, key));
+        auto groups = attempt(m_api->fetchGroups(appID, key));
+        auto shots = attempt(m_api->fetchFeedback(appID, TFFeedback::Kind::screenshot, key));
+        auto crashes = attempt(m_api->fetchFeedback(appID, TFFeedback::Kind::crash, key));
         readBuilds = co_await std::move(builds);
         readGroups = co_await std::move(groups);
         readShots = co_await std::move(shots);
@@ -407,7 +443,7 @@ QCoro::Task<void> TestFlightController::load() {
     }
     if (readBuilds->value) m_builds = *readBuilds->value;
     if (readGroups->value) m_groups = *readGroups->value;
-    if (error) m_errorText = messageOf(error);
+    if (error) m_status->setError(messageOf(error));
     QCoro::Task<std::optional<QString>> takingIn = takeInJournalFile(appID);
     const std::optional<QString> damaged = co_await std::move(takingIn);
     if (!damaged) co_return;
@@ -416,7 +452,7 @@ QCoro::Task<void> TestFlightController::load() {
     co_await std::move(settling);
     if (!guard.stillCurrent()) co_return;
     if (!damaged->isEmpty())
-        m_errorText = m_errorText.isEmpty() ? *damaged : *damaged + QLatin1Char('\n') + m_errorText;
+        m_status->setError(errorText().isEmpty() ? *damaged : *damaged + QLatin1Char('\n') + errorText());
     QList<TFFeedback> merged = readShots->value.value_or(QList<TFFeedback>());
     merged << readCrashes->value.value_or(QList<TFFeedback>());
     m_feedbackDesk->adoptFeedback(appID, std::move(merged));
@@ -450,7 +486,7 @@ QCoro::Task<void> TestFlightController::loadIfNeeded() {
 QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QString> done, ActionBody body) {
     if (!m_credentials) co_return false;
     const AppleConnectCredentials key = *m_credentials;
-    const std::shared_ptr<BusyGate> gate = m_busy;
+    const std::shared_ptr<BusyGate> gate = m_status->busyGate();
     std::optional<BusyGate::Hold> hold(gate->begin(busy));
     if (!*hold) co_return false;
     const ResultGuard target = forConfiguration();
@@ -470,9 +506,9 @@ QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QS
     // The pages of another app or key show neither this action's failure nor its success.
     if (target.stillCurrent()) {
         if (error)
-            m_errorText = messageOf(error);
+            m_status->setError(messageOf(error));
         else if (done)
-            m_toastMessage = *done;
+            m_status->setToast(*done);
     }
     Q_EMIT changed();
     co_return !error;

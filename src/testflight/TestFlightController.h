@@ -1,14 +1,10 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectCredentials.h"
-#include "platform/BusyGate.h"
 #include "platform/DelayTimer.h"
 #include "platform/ResultGuard.h"
 #include "testflight/TFDraft.h"
-#include "testflight/TFDraftStore.h"
 #include "testflight/TFRecords.h"
-#include "testflight/TestFlightAPI.h"
-#include "testflight/TestFlightEnvironment.h"
 
 #include <QList>
 #include <QObject>
@@ -22,12 +18,16 @@
 #include <utility>
 
 class Defaults;
+class EditorStatus;
 class KeyVaultBackend;
 class TFBuildDesk;
 class TFChanges;
+class TFDraftStore;
 class TFFeedbackDesk;
 class TFGroupDesk;
 class TFTesterDesk;
+struct TestFlightAPI;
+struct TestFlightEnvironment;
 
 // The TestFlight pages' model for the app and key chosen in the App Store editor: what was read
 // of the app that every page shows (its builds and groups), the user's pending edits (a draft
@@ -83,9 +83,12 @@ public:
 
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
-    const QString &errorText() const { return m_errorText; }
+    // The status line: the busy gate (the App Store editor's when it shares one), the error line
+    // and the toast, the store editors' one part. What it shows is told by changed().
+    EditorStatus &status() const { return *m_status; }
+    const QString &errorText() const;
     void setErrorText(const QString &text);
-    const QString &toastMessage() const { return m_toastMessage; }
+    const QString &toastMessage() const;
     void setToastMessage(const QString &text);
 
     // Loading. None of these throws.
@@ -101,7 +104,7 @@ public:
     using ActionBody = std::function<QCoro::Task<void>(AppleConnectCredentials)>;
     QCoro::Task<bool> runAction(QString busy, std::optional<QString> done, ActionBody body);
     // Empty while no action runs.
-    const QString &busyAction() const { return m_busy->busyAction(); }
+    QString busyAction() const;
     // An action under way sent a change (an apply, one per entry): the reads under way go stale.
     void noteActionStep() { m_actions.invalidate(); }
 
@@ -116,12 +119,12 @@ public:
     void saveDraft();
     // Blocks until the drafts saved so far are written; false when some could not be. For tests
     // and quitting.
-    bool flushDrafts() { return m_drafts->flush(); }
+    bool flushDrafts();
     // Whether the app's apply journal as last saved is on disk.
-    bool journalOnDisk(const QString &appID) const { return m_drafts->journalOnDisk(appID); }
+    bool journalOnDisk(const QString &appID) const;
     // Before an apply writes a journal of its own: the app's journal file taken in when it was not.
-    void takeInJournal(const QString &appID) { m_drafts->journals().takeIn(appID); }
-    const QString &draftFolder() const { return m_drafts->folder(); }
+    void takeInJournal(const QString &appID);
+    const QString &draftFolder() const;
     void discardDraft();
     void clearReviewDetailDraft();
     // The demo-account password typed into the review draft could not be read back from the
@@ -167,7 +170,9 @@ private:
     Defaults &m_defaults;
     std::shared_ptr<TFDraftStore> m_drafts;
     DelayTimer m_draftSave;
-    TestFlightAPI m_api;
+    // Declared ahead only, as the draft store: the pages that include this header never compile
+    // the requests or the stored drafts.
+    std::unique_ptr<TestFlightAPI> m_api;
     std::shared_ptr<KeyVaultBackend> m_passwords;
     Page m_page = Page::builds;
     QList<TFBuild> m_builds;
@@ -175,11 +180,9 @@ private:
     TFDraft m_draft;
     bool m_isLoading = false;
     bool m_loaded = false;
-    QString m_errorText;
-    // Shared with the running action (and maybe the App Store editor), so a hold that ends after
-    // the controller is gone releases a gate that still exists.
-    std::shared_ptr<BusyGate> m_busy;
-    QString m_toastMessage;
+    // Its gate is shared with the running action (and maybe the App Store editor), so a hold that
+    // ends after the controller is gone releases a gate that still exists.
+    std::unique_ptr<EditorStatus> m_status;
     std::optional<QString> m_appID;
     std::optional<AppleConnectCredentials> m_credentials;
     // Every switch of app or key makes what is in flight stale.

@@ -386,7 +386,7 @@ TEST(PlayStoreImagesView, APictureFitUnderWayShowsWhereItWillLandWithItsCount) {
     const QStringList pictures{shown.rig.png(QStringLiteral("new-1.png"), 1080, 1920),
                                shown.rig.png(QStringLiteral("new-2.png"), 1080, 1920)};
     QStringList seen;
-    QObject::connect(&shown.c().status(), &PlayStoreReleaseStatus::changed, &section, [&] {
+    QObject::connect(&shown.c().images(), &PlayStoreReleaseImages::imagesChanged, &section, [&] {
         if (!section.noticeTexts().isEmpty()) seen << section.noticeTexts().first();
     });
     std::optional<QCoro::Task<void>> adding;

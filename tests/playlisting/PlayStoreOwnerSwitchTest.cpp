@@ -281,7 +281,7 @@ TEST(PlayStoreOwnerSwitch, TheWindowHearsOfAnotherAppOnceEveryPartLetGoOfThePrev
         seen << QLatin1String(signal) + QStringLiteral(": ") + left.join(QStringLiteral(", "));
     };
     QObject::connect(&rig.c().listing(), &PlayStoreReleaseListing::snapshotChanged, [&] { look("snapshot"); });
-    QObject::connect(&rig.c().status(), &PlayStoreReleaseStatus::changed, [&] { look("changed"); });
+    QObject::connect(&rig.c().listing(), &PlayStoreReleaseListing::appChanged, [&] { look("changed"); });
     rig.c().listing().setPackageName(switchApp);
     ASSERT_TRUE(seen.contains(QStringLiteral("snapshot: ")) && seen.contains(QStringLiteral("changed: ")))
         << seen.join(u'\n').toStdString();

@@ -1,5 +1,4 @@
-// The Play window's frame: the window's one change signal, which a change spread over several
-// parts reaches once.
+// The Play window's frame: its changes made together are told once.
 
 #include "playlisting/PlayStoreReleaseNavigation.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
@@ -21,7 +20,7 @@ TEST(PlayStoreReleaseStatus, ABatchTellsTheWindowOnceWhenTheLastOneEnds) {
          [](Status &s) {
              s.setToast(QStringLiteral("저장했습니다."));
              s.setError(QStringLiteral("오류"));
-             s.tell(); // another part's change
+             s.clearError();
          },
          1},
         {"a batch inside a batch",
@@ -38,7 +37,7 @@ TEST(PlayStoreReleaseStatus, ABatchTellsTheWindowOnceWhenTheLastOneEnds) {
     for (const auto &c : cases) {
         PlayStoreReleaseNavigation navigation;
         Status status(navigation);
-        QSignalSpy told(&status, &Status::changed);
+        QSignalSpy told(&status, &Status::statusChanged);
         {
             const Status::Batch once(status);
             c.changes(status);

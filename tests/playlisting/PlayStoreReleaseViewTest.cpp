@@ -7,6 +7,7 @@
 #include "base/TextRules.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "kit/VeskSettings.h"
+#include "platform/AppNotifications.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "support/HeldAnswers.h"
 #include "support/Screenshot.h"
@@ -101,8 +102,8 @@ TEST(PlayStoreReleaseView, ShowsThePromptForWhatIsMissingAndSetupAlways) {
         v.rig.credentials = c.credentials;
         if (c.read)
             v.rig.load();
-        v.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byField); // any change redraws
-        v.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byLanguage);
+        // The key's use told as the vault tells it: the window looks again.
+        emit AppNotifications::instance().keyVaultStoreDidChange();
         EXPECT_EQ(v.view->content(), c.content) << c.what;
         EXPECT_EQ(v.view->reloadButton()->isEnabled(), !TextRules::trimmed(c.package).isEmpty()) << c.what;
     }
@@ -321,7 +322,7 @@ TEST(PlayStoreReleaseView, TheBusyBannerFollowsTheRunningActionsText) {
                                {QStringLiteral("url"), host.url(QStringLiteral("/b.png"))}}};
     v.rig.load();
     v.view->show();
-    QObject::connect(&v.c().status(), &PlayStoreReleaseStatus::changed, v.view.get(), [&] {
+    QObject::connect(&v.c().status(), &PlayStoreReleaseStatus::statusChanged, v.view.get(), [&] {
         const QString busy = v.c().status().busyAction();
         if (busy.isEmpty() || !v.view->busyBanner()) return;
         shown << v.view->busyBanner()->title();

@@ -173,7 +173,7 @@ TEST(PlayStoreHomeSection, NextStepLeadsToItsSectionOrAsksForTheTray) {
     };
     for (const Case &c : cases) {
         rig.c().navigation().setSection(Section::home);
-        const std::optional<QString> action = PlayStoreHomeSection::perform(rig.c().parts(), c.kind);
+        const std::optional<PlayStoreReleaseAction> action = PlayStoreHomeSection::perform(rig.c().parts(), c.kind);
         EXPECT_EQ(rig.c().navigation().section(), c.section) << int(c.kind);
         EXPECT_EQ(action.has_value(), c.tray) << int(c.kind);
     }
@@ -203,7 +203,7 @@ TEST(PlayStoreHomeSection, NextStepLeadsToItsSectionOrAsksForTheTray) {
     QSignalSpy asked(&home, &PlayStoreHomeSection::actionRequested);
     home.nextButton()->click();
     ASSERT_EQ(asked.count(), 1);
-    EXPECT_EQ(asked.first().first().toString(), QStringLiteral("tray"));
+    EXPECT_EQ(asked.first().first().value<PlayStoreReleaseAction>(), PlayStoreReleaseAction::tray);
     EXPECT_EQ(rig.c().navigation().section(), Section::home);
     home.showTracksButton()->click();
     EXPECT_EQ(rig.c().navigation().section(), Section::tracks);

@@ -4,11 +4,13 @@
 
 #include "PlayStoreControllerRig.h"
 #include "play/PlayStoreHistory.h"
-#include "playlisting/views/PlayStorePlanImages.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/views/PlayStoreHomeSection.h"
 #include "playlisting/views/PlayStorePlan.h"
-#include "playlisting/views/PlayStoreReleaseActions.h"
+#include "playlisting/views/PlayStorePlanImages.h"
 #include "playlisting/views/PlayStoreReleasePrompts.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
+#include "playlisting/views/PlayStoreTracksSection.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/ManualTimers.h"
 #include "ui/PageContext.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QLabel>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,14 @@ struct PageRig {
     }
 };
 
+// The page's section of that kind, once the page shows that section.
+template <typename Shown> Shown *shownSection(PageRig &page, PlayStoreReleaseNavigation::Section section) {
+    page.c().navigation().setSection(section);
+    Shown *found = nullptr;
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return (found = page.view->findChild<Shown *>()) != nullptr; }));
+    return found;
+}
+
 int releaseRequests(ControllerRig &rig) {
     int count = 0;
     for (const auto &request : rig.console.api.server().requests())
@@ -78,27 +90,33 @@ int releaseRequests(ControllerRig &rig) {
 
 } // namespace
 
-TEST(PlayStoreWindowPrompts, EachRequestOpensItsOwnAnswerAndAnUnknownOneNothing) {
+// Each request reaches the page from the section that makes it, by that section's own signal.
+TEST(PlayStoreWindowPrompts, EachRequestOpensItsOwnAnswer) {
     PageRig page;
+    using Section = PlayStoreReleaseNavigation::Section;
     const struct {
         const char *what;
-        QString action;
-        QVariantMap info;
+        std::function<void()> request;
         QString title; // empty: no dialog
         bool panel;
     } cases[] = {
-        {"save", PlayStoreReleaseActions::saveAndReview, {}, QStringLiteral("저장하고 검토에 보낼까요?"), false},
-        {"tray", PlayStoreReleaseActions::tray, {}, QString(), true},
-        {"release", PlayStoreReleaseActions::release,
-         {{PlayStoreReleaseActions::draftKey, QVariant::fromValue(page.draft())}},
+        {"save", [&] { page.prompts().handle(PlayStoreReleaseAction::saveAndReview); },
+         QStringLiteral("저장하고 검토에 보낼까요?"), false},
+        {"the home page's tray",
+         [&] {
+             if (auto *home = shownSection<PlayStoreHomeSection>(page, Section::home))
+                 emit home->actionRequested(PlayStoreReleaseAction::tray);
+         },
+         QString(), true},
+        {"the tracks' release",
+         [&] {
+             if (auto *tracks = shownSection<PlayStoreTracksSection>(page, Section::tracks))
+                 emit tracks->releaseRequested(page.draft());
+         },
          QStringLiteral("이 릴리스로 진행할까요?"), false},
-        {"release without a draft", PlayStoreReleaseActions::release, {}, QString(), false},
-        {"release with something else", PlayStoreReleaseActions::release,
-         {{PlayStoreReleaseActions::draftKey, QStringLiteral("qa")}}, QString(), false},
-        {"unknown", QStringLiteral("saveandreview"), {}, QString(), false},
     };
     for (const auto &c : cases) {
-        PlayStoreReleaseActions::post(c.action, c.info);
+        c.request();
         VeskDialog *dialog = page.prompts().openDialog();
         if (c.title.isEmpty()) {
             EXPECT_FALSE(dialog && dialog->isVisible()) << c.what;
@@ -116,7 +134,6 @@ TEST(PlayStoreWindowPrompts, EachRequestOpensItsOwnAnswerAndAnUnknownOneNothing)
     page.c().drafts().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
     page.prompts().openApplyPanel();
     ASSERT_TRUE(page.prompts().planPanel());
-    PlayStorePlan::of(*page.prompts().planPanel()).setTimers(page.timers);
     PlayStorePlan::of(*page.prompts().planPanel()).saveButton()->click();
     EXPECT_FALSE(page.prompts().openDialog() && page.prompts().openDialog()->isVisible());
     page.timers->advance(std::chrono::milliseconds(250));

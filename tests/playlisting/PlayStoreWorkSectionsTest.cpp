@@ -4,7 +4,6 @@
 
 #include "PlayStoreControllerRig.h"
 #include "kit/VeskTextScale.h"
-#include "platform/AppNotifications.h"
 #include "platform/OutsideFile.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
@@ -137,15 +136,16 @@ TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
     section.resize(1280, 800);
     section.show();
     rig.c().reviews().reviewDesk().select(QStringLiteral("r1"));
-    QSignalSpy changed(&rig.c().status(), &PlayStoreReleaseStatus::changed);
+    QSignalSpy status(&rig.c().status(), &PlayStoreReleaseStatus::statusChanged);
+    QSignalSpy reviews(&rig.c().reviews(), &PlayStoreReleaseReviews::reviewsChanged);
     QSignalSpy drafts(&rig.c().reviews(), &PlayStoreReleaseReviews::replyDraftsChanged);
     QSignalSpy resets(&section.list()->rows(), &QAbstractItemModel::modelReset);
     QSignalSpy rows(&section.list()->rows(), &QAbstractItemModel::dataChanged);
     section.detail()->editor()->setPlainText(QStringLiteral("고맙습니다"));
     EXPECT_EQ(drafts.size(), 1);
-    EXPECT_EQ(changed.size(), 0) << "a key typed in the reply is no change of the window";
+    EXPECT_EQ(status.size() + reviews.size(), 0) << "a key typed in the reply is no change of the window";
     EXPECT_EQ(section.detail()->counter()->text(), QStringLiteral("5 / 350자"));
-    rig.c().status().clearToastMessage();
+    rig.c().status().clearToast();
     EXPECT_EQ(resets.size(), 0);
     EXPECT_EQ(rows.size(), 0);
     rig.c().reviews().reviewDesk().select(QStringLiteral("r3"));
@@ -537,12 +537,10 @@ TEST(PlayStoreTrackReleasePane, ProblemsAndTheReleaseRequest) {
     EXPECT_TRUE(pane->applyButton()->isEnabled()) << "long notes are only marked";
 
     // Applying hands the draft to the window; nothing goes to Google Play from here.
-    QSignalSpy posted(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction);
+    QSignalSpy posted(&section, &PlayStoreTracksSection::releaseRequested);
     pane->applyButton()->click();
     ASSERT_EQ(posted.size(), 1);
-    const QVariantMap info = posted.first().first().toMap();
-    EXPECT_EQ(info.value(QStringLiteral("object")).toString(), QStringLiteral("release"));
-    const auto draft = info.value(QStringLiteral("draft")).value<PlayStoreReleaseDraft>();
+    const auto draft = posted.first().first().value<PlayStoreReleaseDraft>();
     EXPECT_EQ(draft.track, QStringLiteral("production"));
     EXPECT_EQ(draft.status.kind, PlayStoreTrackStatus::Kind::halted);
     EXPECT_EQ(draft.versionCodes, QStringList{QStringLiteral("12")});
@@ -625,7 +623,7 @@ TEST(PlayStoreWorkSections, NothingIrreversibleStartsWhileAnotherActionRuns) {
     auto running = rig.c().setup().loadContactDetails();
     ASSERT_FALSE(rig.c().status().busyAction().isEmpty());
     EXPECT_FALSE(section.releasePane()->applyButton()->isEnabled());
-    QSignalSpy posted(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction);
+    QSignalSpy posted(&section, &PlayStoreTracksSection::releaseRequested);
     section.releasePane()->apply();
     EXPECT_TRUE(posted.isEmpty());
     // Return in the name field is refused before it asks, with the reason.

@@ -145,7 +145,7 @@ TEST(ServiceAccountPicker, TheKeysAvailabilityIsKeptUntilTheKeysChange) {
         c.setup().setupState(step);
 
     // The vault announcing a change asks again, and the window hears of it.
-    QSignalSpy changed(&c.status(), &PlayStoreReleaseStatus::changed);
+    QSignalSpy changed(&c.listing(), &PlayStoreReleaseListing::appChanged);
     emit AppNotifications::instance().keyVaultStoreDidChange();
     EXPECT_FALSE(c.listing().hasServiceAccount());
     EXPECT_GE(changed.size(), 1);

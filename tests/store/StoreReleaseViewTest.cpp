@@ -9,15 +9,14 @@
 #include "releaseeditor/views/StoreAppPicker.h"
 #include "releaseeditor/views/StoreHomeSection.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
-#include "releaseeditor/views/StoreReleaseActions.h"
 #include "releaseeditor/views/StoreReleasePlan.h"
-#include "storeediting/views/StorePlanPanel.h"
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
 #include "releaseeditor/views/StoreScreenshotsSource.h"
-#include "storeimages/views/StoreImagesPage.h"
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
+#include "storeediting/views/StorePlanPanel.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
@@ -132,6 +131,10 @@ TEST(StoreReleaseView, headerAndContentFollowTheKeysAppsAndVersions) {
             EXPECT_FALSE(home->versionCard()->isVisible());
             EXPECT_TRUE(home->nextButton()->isVisible());
             EXPECT_FALSE(view.reloadButton()->isEnabled());
+            // Its button asks the page, which opens the sheet.
+            home->nextButton()->click();
+            ASSERT_NE(view.newVersionSheet(), nullptr);
+            view.newVersionSheet()->reject();
         }
     }
 }
@@ -254,16 +257,21 @@ TEST(StoreReleaseView, thePickersOfTheAppTheVersionAndTheKeyWaitWhileAWriteRunsA
         EXPECT_EQ(pickers.at(i)->toolTip(), tips.at(i));
 }
 
+// Each section asks the page that built it, by a signal of its own.
 TEST(StoreReleaseView, actionRequestsOpenTheirConfirmationsAndReleasingIsNeverTheReturnDefault) {
     PageRig rig;
     StoreReleaseController &c = rig.started();
     StoreReleaseView &view = rig.open(c);
-
-    StoreReleaseActions::post(QStringLiteral("unknown"));
+    c.navigation().setSection(StoreReleaseNavigation::Section::submit);
+    auto *submit = qobject_cast<StoreSubmitSection *>(view.currentSection());
+    ASSERT_NE(submit, nullptr);
+    c.navigation().setSection(StoreReleaseNavigation::Section::home);
+    auto *home = qobject_cast<StoreHomeSection *>(view.currentSection());
+    ASSERT_NE(home, nullptr);
     EXPECT_EQ(view.openDialog(), nullptr);
     EXPECT_EQ(view.planPopover(), nullptr);
 
-    StoreReleaseActions::post(StoreReleaseActions::submit);
+    emit submit->actionRequested(StoreReleaseAction::submit);
     ASSERT_NE(view.openDialog(), nullptr);
     EXPECT_EQ(view.submitActionTitle(), QStringLiteral("심사에 제출"));
     EXPECT_TRUE(view.submitMessage().startsWith(QStringLiteral("하루노트 2.0 · 빌드 ")));
@@ -271,19 +279,19 @@ TEST(StoreReleaseView, actionRequestsOpenTheirConfirmationsAndReleasingIsNeverTh
     EXPECT_NE(view.openDialog()->defaultButton(), nullptr);
     view.openDialog()->cancelButton()->click();
 
-    StoreReleaseActions::post(StoreReleaseActions::release);
+    emit submit->actionRequested(StoreReleaseAction::release);
     ASSERT_NE(view.openDialog(), nullptr);
     EXPECT_EQ(view.releaseMessage(), QStringLiteral("하루노트 2.0 을 바로 판매합니다. 되돌릴 수 없습니다."));
     EXPECT_EQ(view.openDialog()->defaultButton(), nullptr);
     view.openDialog()->cancelButton()->click();
 
-    StoreReleaseActions::post(StoreReleaseActions::newVersion);
+    emit home->actionRequested(StoreReleaseAction::newVersion);
     ASSERT_NE(view.newVersionSheet(), nullptr);
     view.newVersionSheet()->reject();
 
     // The plan opens even with nothing to apply; the panel's own requests close it and the
     // discard request opens the confirmation once the popover is gone.
-    StoreReleaseActions::post(StoreReleaseActions::tray);
+    emit home->actionRequested(StoreReleaseAction::tray);
     QPointer<StorePlanPopover> popover = view.planPopover();
     ASSERT_NE(popover, nullptr);
     emit StoreReleasePlan::of(*static_cast<StorePlanPanel *>(popover->panel())).discardAllRequested();

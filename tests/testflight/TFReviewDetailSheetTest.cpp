@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFBuildDesk.h"
+#include "testflight/TestFlightEnvironment.h"
 #include "testflight/views/TFReviewDetailSheet.h"
 #include "ui/VeskPrimitives.h"
 

@@ -7,7 +7,10 @@
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeTestFlightAPI.h"
 #include "support/credentials/TestKeys.h"
+#include "testflight/TFDraftStore.h"
+#include "testflight/TestFlightAPI.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/TestFlightEnvironment.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -26,8 +26,8 @@ void watch(const AppContext &context, QObject *receiver, const std::function<voi
     // The store editors' gates: the App Store's (which TestFlight's actions share) and Google Play's,
     // and Google Play's draft.
     QObject::connect(&context.storeRelease().status(), &StoreReleaseStatus::statusChanged, receiver, changed);
-    QObject::connect(&context.playStoreRelease().status(), &PlayStoreReleaseStatus::changed, receiver, changed);
-    QObject::connect(&context.playStoreRelease().drafts(), &PlayStoreReleaseDrafts::changed, receiver, changed);
+    QObject::connect(&context.playStoreRelease().status(), &PlayStoreReleaseStatus::statusChanged, receiver, changed);
+    QObject::connect(&context.playStoreRelease().drafts(), &PlayStoreReleaseDrafts::draftsChanged, receiver, changed);
 }
 
 QString stoppingText(const Stopping &stopping) {

@@ -13,8 +13,10 @@
 #include "store/StoreReleaseReviews.h"
 #include "releaseeditor/views/StoreSectionBar.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/PlayStoreReleaseReviews.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStoreSectionBar.h"
 #include "ui/FloatingTabBar.h"
@@ -252,7 +254,9 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
         const PlayStoreReleaseController &play = context.playStoreRelease();
         connect(&play.listing(), &PlayStoreReleaseListing::snapshotChanged, this, &Workspace::refresh);
         connect(&play.navigation(), &PlayStoreReleaseNavigation::sectionChanged, this, &Workspace::refresh);
-        connect(&play.status(), &PlayStoreReleaseStatus::changed, this, &Workspace::refresh);
+        connect(&play.drafts(), &PlayStoreReleaseDrafts::draftsChanged, this, &Workspace::refresh);
+        connect(&play.reviews(), &PlayStoreReleaseReviews::reviewsChanged, this, &Workspace::refresh);
+        connect(&play.status(), &PlayStoreReleaseStatus::statusChanged, this, &Workspace::refresh);
     }
     refresh();
 }

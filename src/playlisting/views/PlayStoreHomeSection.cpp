@@ -62,7 +62,7 @@ public:
     void setSnapshot(PlayStoreSnapshot snapshot);
 
     // What the next-step button asks of the window.
-    std::function<void(const QString &)> actionRequested;
+    std::function<void(PlayStoreReleaseAction)> actionRequested;
     StoreInverseButton *m_nextButton = nullptr;
     VeskLabel *m_nextTitle = nullptr;
     VeskLabel *m_appTitle = nullptr;
@@ -95,7 +95,7 @@ PlayStoreHomeSection::PlayStoreHomeSection(const PlayStoreReleaseParts &parts, P
     : StoreHomePage(std::make_unique<PlayStoreHomeSource>(parts, std::move(snapshot)), parent),
       m_source(static_cast<PlayStoreHomeSource *>(&source())) {
     setObjectName(QStringLiteral("playHomeSection"));
-    m_source->actionRequested = [this](const QString &action) { emit actionRequested(action); };
+    m_source->actionRequested = [this](PlayStoreReleaseAction action) { emit actionRequested(action); };
 }
 
 void PlayStoreHomeSource::build(StoreHomePage &page) {
@@ -108,7 +108,7 @@ void PlayStoreHomeSource::build(StoreHomePage &page) {
     m_nextButton = new StoreInverseButton(QString());
     m_nextButton->setObjectName(QStringLiteral("nextActionButton"));
     connect(m_nextButton, &QAbstractButton::clicked, this, [this] {
-        if (const std::optional<QString> action = PlayStoreHomeSection::perform(m_parts, m_nextKind);
+        if (const std::optional<PlayStoreReleaseAction> action = PlayStoreHomeSection::perform(m_parts, m_nextKind);
             action && actionRequested)
             actionRequested(*action);
     });
@@ -150,13 +150,20 @@ void PlayStoreHomeSource::build(StoreHomePage &page) {
     tracks->contentLayout()->addStretch(1);
     page.addCards(checks, tracks);
 
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreHomeSource::refresh);
+    // The next step and the checklist follow the listing, the draft and the reviews; the history
+    // card its own part; the buttons the action that runs.
+    connect(&m_parts.status, &PlayStoreReleaseStatus::statusChanged, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::appChanged, this, &PlayStoreHomeSource::refresh);
     connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.drafts, &PlayStoreReleaseDrafts::draftsChanged, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.reviews, &PlayStoreReleaseReviews::reviewsChanged, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.history, &PlayStoreReleaseHistory::historyChanged, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.publishing, &PlayStoreReleasePublishing::publishingChanged, this, &PlayStoreHomeSource::refresh);
     refresh();
 }
 
-std::optional<QString> PlayStoreHomeSection::perform(const PlayStoreReleaseParts &parts,
-                                                     PlayStoreNextAction::Kind kind) {
+std::optional<PlayStoreReleaseAction> PlayStoreHomeSection::perform(const PlayStoreReleaseParts &parts,
+                                                                    PlayStoreNextAction::Kind kind) {
     switch (kind) {
     case NextKind::storeText:
     case NextKind::fullDescription:
@@ -166,7 +173,8 @@ std::optional<QString> PlayStoreHomeSection::perform(const PlayStoreReleaseParts
     case NextKind::phoneScreenshots:
         parts.navigation.setSection(Section::images);
         break;
-    case NextKind::applyChanges: return trayAction;
+    case NextKind::applyChanges:
+        return PlayStoreReleaseAction::tray;
     case NextKind::testRelease:
     case NextKind::productionRelease:
     case NextKind::stagedRollout:

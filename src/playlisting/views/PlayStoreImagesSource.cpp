@@ -158,7 +158,9 @@ void PlayImageTypeTile::paintEvent(QPaintEvent *) {
 
 PlayStoreImagesSource::PlayStoreImagesSource(const PlayStoreReleaseParts &parts)
     : StoreImagesSource(imageWords()), m_parts(parts) {
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &StoreImagesSource::changed);
+    connect(&m_parts.images, &PlayStoreReleaseImages::imagesChanged, this, &StoreImagesSource::changed);
+    connect(&m_parts.drafts, &PlayStoreReleaseDrafts::draftsChanged, this, &StoreImagesSource::changed);
+    connect(&m_parts.status, &PlayStoreReleaseStatus::statusChanged, this, &StoreImagesSource::changed);
     connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &StoreImagesSource::changed);
 }
 

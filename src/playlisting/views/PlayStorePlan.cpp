@@ -2,12 +2,10 @@
 
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
-#include "platform/Timers.h"
 #include "playlisting/PlayStoreReleaseDrafts.h"
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStorePlanImages.h"
-#include "playlisting/views/PlayStoreReleaseActions.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "storeediting/views/StorePlanRows.h"
@@ -29,12 +27,12 @@
 
 PlayStorePlan::PlayStorePlan(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                              std::function<void()> onClose, std::function<void()> onDiscardAll)
-    : m_parts(parts), m_images(images), m_onClose(std::move(onClose)), m_onDiscardAll(std::move(onDiscardAll)),
-      m_timers(Timers::system()) {
-    // A busy state that comes or goes is a change of the controller too: the panel finds the
-    // plan the same and only the buttons follow.
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &StorePlanSource::changed);
+    : m_parts(parts), m_images(images), m_onClose(std::move(onClose)), m_onDiscardAll(std::move(onDiscardAll)) {
+    connect(&m_parts.drafts, &PlayStoreReleaseDrafts::draftsChanged, this, &StorePlanSource::changed);
     connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &StorePlanSource::changed);
+    // A busy state that comes or goes is a change too: the panel finds the plan the same and only
+    // the buttons follow.
+    connect(&m_parts.status, &PlayStoreReleaseStatus::statusChanged, this, &StorePlanSource::changed);
 }
 
 StorePlanPanel *PlayStorePlan::makePanel(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
@@ -45,8 +43,6 @@ StorePlanPanel *PlayStorePlan::makePanel(const PlayStoreReleaseParts &parts, Sto
 }
 
 PlayStorePlan &PlayStorePlan::of(const StorePlanPanel &panel) { return static_cast<PlayStorePlan &>(panel.source()); }
-
-void PlayStorePlan::setTimers(std::shared_ptr<Timers> timers) { m_timers = std::move(timers); }
 
 QStringList PlayStorePlan::languageOrder(const PlayStoreSync::Plan &plan, const QStringList &snapshotLanguages) {
     QSet<QString> set;
@@ -94,10 +90,8 @@ QStringList PlayStorePlan::cardLanguages() const {
 }
 
 void PlayStorePlan::saveAndReview() {
+    emit saveAndReviewRequested();
     if (m_onClose) m_onClose();
-    // The popover is gone before the page's confirmation opens.
-    m_timers->after(std::chrono::milliseconds(250), &AppNotifications::instance(),
-                    [] { PlayStoreReleaseActions::post(PlayStoreReleaseActions::saveAndReview); });
 }
 
 // ---- The frame and the cards --------------------------------------------------------------------

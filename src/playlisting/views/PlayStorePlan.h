@@ -11,7 +11,6 @@
 
 class QAbstractButton;
 class StorePreviewImages;
-class Timers;
 class VeskFilledButton;
 class VeskOutlineButton;
 
@@ -41,9 +40,7 @@ public:
 
     PlayStoreSync::Plan currentPlan() const;
     bool isPlanEmpty() const;
-    // The timers the delayed request runs on; Qt's unless a test hands others.
-    void setTimers(std::shared_ptr<Timers> timers);
-    // "저장 및 검토": closes the panel and asks the page for its confirmation a moment later.
+    // "저장 및 검토": asks the page for its confirmation, and closes the panel.
     void saveAndReview();
 
     // ---- Parts, for tests --------------------------------------------------------------------
@@ -64,6 +61,10 @@ public:
     StorePlanCard makeCard(const Card &card, StorePlanPanel &panel) override;
     QString emptyText() const override;
 
+signals:
+    // The page confirms, once the panel is gone, before anything is saved.
+    void saveAndReviewRequested();
+
 private:
     // What one language's card shows, as far as its items decide it.
     struct CardShape {
@@ -80,7 +81,6 @@ private:
     StorePreviewImages &m_images;
     std::function<void()> m_onClose;
     std::function<void()> m_onDiscardAll;
-    std::shared_ptr<Timers> m_timers;
     VeskFilledButton *m_save = nullptr;
     VeskOutlineButton *m_console = nullptr;
     VeskOutlineButton *m_discard = nullptr;

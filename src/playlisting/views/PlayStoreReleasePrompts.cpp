@@ -7,7 +7,6 @@
 #include "playlisting/PlayStoreReleasePublishing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStorePlan.h"
-#include "playlisting/views/PlayStoreReleaseActions.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StoreImageStaging.h"
 #include "storeimages/views/ImageFitSheet.h"
@@ -28,12 +27,14 @@ constexpr std::chrono::milliseconds popoverGap{250};
 PlayStoreReleasePrompts::PlayStoreReleasePrompts(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                                                  QWidget *page)
     : QObject(page), m_parts(parts), m_images(images), m_page(page), m_timers(Timers::system()) {
-    connect(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction, this,
-            [this](const QVariantMap &userInfo) { handle(userInfo.value(PlayStoreReleaseActions::objectKey).toString(), userInfo); });
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, [this] {
+    const auto refresh = [this] {
         refreshApplyButton();
         refreshFitSheet();
-    });
+    };
+    connect(&m_parts.status, &PlayStoreReleaseStatus::statusChanged, this, refresh);
+    connect(&m_parts.drafts, &PlayStoreReleaseDrafts::draftsChanged, this, refresh);
+    connect(&m_parts.images, &PlayStoreReleaseImages::imagesChanged, this, refresh);
+    connect(&m_parts.publishing, &PlayStoreReleasePublishing::publishingChanged, this, refresh);
     auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(save, &QShortcut::activated, this, &PlayStoreReleasePrompts::openApplyPanel);
     refreshFitSheet();
@@ -47,15 +48,14 @@ StorePlanPanel *PlayStoreReleasePrompts::planPanel() const {
     return m_panel;
 }
 
-void PlayStoreReleasePrompts::handle(const QString &action, const QVariantMap &userInfo) {
-    if (action == PlayStoreReleaseActions::saveAndReview) {
+void PlayStoreReleasePrompts::handle(PlayStoreReleaseAction action) {
+    switch (action) {
+    case PlayStoreReleaseAction::saveAndReview:
         confirmSaveAndReview();
-    } else if (action == PlayStoreReleaseActions::tray) {
+        break;
+    case PlayStoreReleaseAction::tray:
         openApplyPanel();
-    } else if (action == PlayStoreReleaseActions::release) {
-        const QVariant draft = userInfo.value(PlayStoreReleaseActions::draftKey);
-        if (draft.canConvert<PlayStoreReleaseDraft>() && draft.metaType() == QMetaType::fromType<PlayStoreReleaseDraft>())
-            confirmRelease(draft.value<PlayStoreReleaseDraft>());
+        break;
     }
 }
 
@@ -199,7 +199,13 @@ void PlayStoreReleasePrompts::openApplyPanel() {
                 if (self) self->confirmDiscard();
             });
         });
-    PlayStorePlan::of(*panel).setTimers(m_timers);
+    // The popover is gone before the confirmation opens.
+    connect(&PlayStorePlan::of(*panel), &PlayStorePlan::saveAndReviewRequested, this, [self] {
+        if (self)
+            self->m_timers->after(popoverGap, self, [self] {
+                if (self) self->confirmSaveAndReview();
+            });
+    });
     m_panel = panel;
     m_popover = new StorePlanPopover(panel, m_page);
     // The popover follows its plan: it grows and shrinks as changes come and go.

@@ -4,13 +4,13 @@
 #include "play/PlayStoreSync.h"
 #include "playlisting/PlayStoreReleaseParts.h"
 #include "playlisting/views/PlayStorePlan.h"
+#include "playlisting/views/PlayStoreReleaseActions.h"
 #include "storeediting/views/StorePlanPopover.h"
 #include "storeimages/views/ImageFitSheet.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
-#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -22,7 +22,7 @@ class Timers;
 class VeskDialog;
 
 // What the Google Play page asks before it changes anything on Google Play or throws work away,
-// and the sheets it drives: the answers to the window's action requests, the save-and-review,
+// and the sheets it drives: the answers to its sections' action requests, the save-and-review,
 // release and discard confirmations, the apply button with its plan popover, and the image-fit
 // sheet of the controller's fit batch. Nothing that cannot be undone starts while another action
 // runs, and none of it answers to Return.
@@ -41,8 +41,8 @@ public:
     void closeApplyPanel();
     StorePlanPanel *planPanel() const;
 
-    // One request of the window's channel.
-    void handle(const QString &action, const QVariantMap &userInfo);
+    // A section's or the plan's request.
+    void handle(PlayStoreReleaseAction action);
     void confirmSaveAndReview();
     void confirmRelease(const PlayStoreReleaseDraft &draft);
     void confirmDiscard();

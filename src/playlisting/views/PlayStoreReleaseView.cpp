@@ -19,9 +19,9 @@
 #include "playlisting/views/PlayStoreHomeSection.h"
 #include "playlisting/views/PlayStoreImagesSource.h"
 #include "playlisting/views/PlayStoreProgressBar.h"
-#include "playlisting/views/PlayStoreReleaseActions.h"
 #include "playlisting/views/PlayStoreReleasePrompts.h"
 #include "playlisting/views/PlayStoreTextSection.h"
+#include "playlisting/views/PlayStoreTracksSection.h"
 #include "playlisting/views/PlayStoreWorkSections.h"
 #include "playlisting/views/ServiceAccountPicker.h"
 #include "storeediting/views/StoreMenuLabel.h"
@@ -152,14 +152,18 @@ PlayStoreReleaseView::PlayStoreReleaseView(const PageContext &context)
     m_toast = new ToastOverlay(this, 2.5);
     connect(m_toast, &ToastOverlay::noteChanged, this, [this](const std::optional<ToastNote> &note) {
         // The toast's time ran out: the message is done with.
-        if (!note && !m_parts.status.toastMessage().isEmpty()) m_parts.status.clearToastMessage();
+        if (!note && !m_parts.status.toastMessage().isEmpty()) m_parts.status.clearToast();
     });
     m_prompts = new PlayStoreReleasePrompts(m_parts, StorePreviewImages::shared(), this);
     if (context.services)
         if (const KeySetupCheck::Probes *probes = context.services->find<KeySetupCheck::Probes>())
             m_probes = *probes;
     toolbarContent();
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreReleaseView::refresh);
+    // The frame shows the status line, the app and its key, the unsaved count and the upload.
+    connect(&m_parts.status, &PlayStoreReleaseStatus::statusChanged, this, &PlayStoreReleaseView::refresh);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::appChanged, this, &PlayStoreReleaseView::refresh);
+    connect(&m_parts.drafts, &PlayStoreReleaseDrafts::draftsChanged, this, &PlayStoreReleaseView::refresh);
+    connect(&m_parts.publishing, &PlayStoreReleasePublishing::publishingChanged, this, &PlayStoreReleaseView::refresh);
     connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreReleaseView::refresh);
     connect(&m_parts.navigation, &PlayStoreReleaseNavigation::sectionChanged, this, &PlayStoreReleaseView::refresh);
     connect(this, &ShellPage::activated, this, [this] {
@@ -587,8 +591,7 @@ QWidget *PlayStoreReleaseView::makeSection() {
         switch (m_parts.navigation.section()) {
         case Section::home: {
             auto *home = new PlayStoreHomeSection(m_parts, *m_parts.listing.snapshot(), m_body);
-            connect(home, &PlayStoreHomeSection::actionRequested, this,
-                    [](const QString &action) { PlayStoreReleaseActions::post(action); });
+            connect(home, &PlayStoreHomeSection::actionRequested, m_prompts, &PlayStoreReleasePrompts::handle);
             section = home;
             break;
         }
@@ -601,6 +604,8 @@ QWidget *PlayStoreReleaseView::makeSection() {
         default: break;
         }
     }
+    if (auto *tracks = qobject_cast<PlayStoreTracksSection *>(section))
+        connect(tracks, &PlayStoreTracksSection::releaseRequested, m_prompts, &PlayStoreReleasePrompts::confirmRelease);
     if (section) {
         m_packageField = section->findChild<PlayPackageNameField *>();
         m_workSection = section;

@@ -110,6 +110,7 @@ ReviewDetail<PlayStoreReviewKind>::Look playDetailLook(const PlayStoreReleasePar
 
 PlayStoreReviewDetail::PlayStoreReviewDetail(const PlayStoreReleaseParts &parts, QWidget *parent)
     : ReviewDetail(parts.reviews.reviewDesk(), playDetailLook(parts), parent) {
-    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreReviewDetail::refresh);
+    connect(&parts.reviews, &PlayStoreReleaseReviews::reviewsChanged, this, &PlayStoreReviewDetail::refresh);
+    connect(&parts.status, &PlayStoreReleaseStatus::statusChanged, this, &PlayStoreReviewDetail::refresh);
     connect(&parts.reviews, &PlayStoreReleaseReviews::replyDraftsChanged, this, &PlayStoreReviewDetail::refresh);
 }

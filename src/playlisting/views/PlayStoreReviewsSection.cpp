@@ -44,7 +44,8 @@ class PlayReviewsSource final : public DeskReviewsSource<PlayStoreReviewKind> {
 public:
     explicit PlayReviewsSource(const PlayStoreReleaseParts &parts)
         : DeskReviewsSource(parts.reviews.reviewDesk(), playReviewsLook(), playReplies, playSorts), m_parts(parts) {
-        connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &ReviewsSource::changed);
+        connect(&parts.reviews, &PlayStoreReleaseReviews::reviewsChanged, this, &ReviewsSource::changed);
+        connect(&parts.status, &PlayStoreReleaseStatus::statusChanged, this, &ReviewsSource::changed);
         connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &ReviewsSource::changed);
     }
 

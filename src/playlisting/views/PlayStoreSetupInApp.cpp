@@ -84,9 +84,15 @@ PlayStoreSetupInApp::PlayStoreSetupInApp(PlayStoreSetup::Step step, const PlaySt
         details && allEmpty(m_contactForm))
         m_contactForm = *details;
     m_seenDetails = parts.setup.contactDetails();
-    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreSetupInApp::refresh);
-    connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreSetupInApp::refresh);
+    redrawOnSetupParts(parts, this, [this] { refresh(); });
     refresh();
+}
+
+void redrawOnSetupParts(const PlayStoreReleaseParts &parts, QObject *page, const std::function<void()> &refresh) {
+    QObject::connect(&parts.status, &PlayStoreReleaseStatus::statusChanged, page, refresh);
+    QObject::connect(&parts.listing, &PlayStoreReleaseListing::appChanged, page, refresh);
+    QObject::connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, page, refresh);
+    QObject::connect(&parts.setup, &PlayStoreReleaseSetup::setupChanged, page, refresh);
 }
 
 bool PlayStoreSetupInApp::connected() const {

@@ -20,6 +20,10 @@ class VeskButtonBase;
 class VeskDialog;
 class VeskLabel;
 
+// What a setup page shows, which it redraws on: the status line, the app with its key and its
+// listing, and the setup guide's own state.
+void redrawOnSetupParts(const PlayStoreReleaseParts &parts, QObject *page, const std::function<void()> &refresh);
+
 // "이 앱에서 하기" in a setup step's detail: for the seven steps this program can carry out, the
 // connection (package name, reading the app), the contact details, the data-safety CSV, or a jump
 // to the section where the step is done. Google Play work goes through the controller, after a

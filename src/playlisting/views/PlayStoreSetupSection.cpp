@@ -353,8 +353,7 @@ PlayStoreSetupDetail::PlayStoreSetupDetail(PlayStoreSetup::Step step, const Play
         column->addLayout(list);
     }
     column->addStretch();
-    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreSetupDetail::refresh);
-    connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreSetupDetail::refresh);
+    redrawOnSetupParts(parts, this, [this] { refresh(); });
     refresh();
 }
 
@@ -451,8 +450,7 @@ PlayStoreSetupSection::PlayStoreSetupSection(const PlayStoreReleaseParts &parts,
     m_detailScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     row->addWidget(m_detailScroll, 1);
 
-    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreSetupSection::refresh);
-    connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreSetupSection::refresh);
+    redrawOnSetupParts(parts, this, [this] { refresh(); });
     refresh();
 }
 

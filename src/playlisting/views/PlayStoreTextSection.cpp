@@ -111,7 +111,8 @@ PlayStoreTextSection::PlayStoreTextSection(const PlayStoreReleaseParts &parts, P
     row->setSpacing(0);
     row->addWidget(buildSidebar());
     row->addWidget(buildPane(), 1);
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreTextSection::redraw);
+    connect(&m_parts.drafts, &PlayStoreReleaseDrafts::draftsChanged, this, &PlayStoreTextSection::redraw);
+    connect(&m_parts.navigation, &PlayStoreReleaseNavigation::textLayoutChanged, this, &PlayStoreTextSection::redraw);
     connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreTextSection::redraw);
     redraw();
 }

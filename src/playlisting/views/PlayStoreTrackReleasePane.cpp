@@ -3,13 +3,11 @@
 #include "base/TextRules.h"
 #include "jobspec/PlayPublishConfig.h"
 #include "kit/VeskPalette.h"
-#include "platform/AppNotifications.h"
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreReadiness.h"
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleasePublishing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
-#include "playlisting/views/PlayStoreReleaseActions.h"
 #include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/ReviewCards.h"
@@ -143,7 +141,9 @@ PlayStoreTrackReleasePane::PlayStoreTrackReleasePane(const PlayStoreReleaseParts
     scroll->setWidget(content);
     ShellPage::scrollUnderPageBottomBar(scroll);
     root->addWidget(scroll);
-    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreTrackReleasePane::refresh);
+    // The notes language is the publish settings'; the button waits for the action that runs.
+    connect(&parts.listing, &PlayStoreReleaseListing::appChanged, this, &PlayStoreTrackReleasePane::refresh);
+    connect(&parts.status, &PlayStoreReleaseStatus::statusChanged, this, &PlayStoreTrackReleasePane::refresh);
     followSnapshot();
 }
 
@@ -447,5 +447,5 @@ void PlayStoreTrackReleasePane::refresh() {
 void PlayStoreTrackReleasePane::apply() {
     // The button is off while anything runs; a click that slips through still sends nothing.
     if (problem() || !m_parts.status.busyAction().isEmpty()) return;
-    PlayStoreReleaseActions::postRelease(draft());
+    emit releaseRequested(draft());
 }

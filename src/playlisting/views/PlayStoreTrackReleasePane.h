@@ -64,6 +64,10 @@ public:
     void followSnapshot();
     void apply();
 
+signals:
+    // "이 릴리스 반영": the window confirms the release before anything is sent.
+    void releaseRequested(const PlayStoreReleaseDraft &draft);
+
 private:
     QWidget *buildForm();
     QWidget *buildStages();

@@ -96,7 +96,8 @@ PlayStoreTracksSection::PlayStoreTracksSection(const PlayStoreReleaseParts &part
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
     connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreTracksSection::followSnapshot);
-    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreTracksSection::refreshState);
+    connect(&parts.listing, &PlayStoreReleaseListing::appChanged, this, &PlayStoreTracksSection::refreshState);
+    connect(&parts.status, &PlayStoreReleaseStatus::statusChanged, this, &PlayStoreTracksSection::refreshState);
     rebuild();
 }
 
@@ -131,6 +132,7 @@ void PlayStoreTracksSection::rebuild() {
     if (m_selectedTrackName) {
         m_pane = new PlayStoreTrackReleasePane(m_parts, *m_selectedTrackName, m_form,
                                                [this](const PlayStoreTrackChoice &stage) { selectStage(stage); });
+        connect(m_pane, &PlayStoreTrackReleasePane::releaseRequested, this, &PlayStoreTracksSection::releaseRequested);
         right = m_pane;
     } else {
         right = trackScroll(buildOverview());

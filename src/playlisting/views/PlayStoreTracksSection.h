@@ -43,6 +43,10 @@ public:
     VeskDialog *confirmation() const { return m_confirm; }
     QList<QWidget *> trackCards() const { return m_cards; }
 
+signals:
+    // The open track's release form asks the window to confirm and send its release.
+    void releaseRequested(const PlayStoreReleaseDraft &draft);
+
 private:
     // The list and the right side made again, for another track opened or closed.
     void rebuild();

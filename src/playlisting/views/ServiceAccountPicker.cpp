@@ -95,7 +95,8 @@ ServiceAccountPicker::ServiceAccountPicker(const PlayStoreReleaseParts &parts, C
     clear->setObjectName(QStringLiteral("serviceAccountClear"));
     m_clear = clear;
 
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &ServiceAccountPicker::rebuild);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::appChanged, this, &ServiceAccountPicker::rebuild);
+    connect(&m_parts.status, &PlayStoreReleaseStatus::statusChanged, this, &ServiceAccountPicker::rebuild);
     connect(&m_parts.listing.defaults(), &Defaults::changed, this, [this](const QString &key) {
         if (key == KeyVault::entriesKey)
             rebuild();

@@ -5,7 +5,6 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "releaseeditor/views/StoreEditorParts.h"
-#include "releaseeditor/views/StoreReleaseActions.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
 #include "store/StoreReleaseDrafts.h"
 #include "store/StoreReleaseHistory.h"
@@ -31,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 using Kind = StoreNextAction::Kind;
@@ -81,6 +81,8 @@ public:
     void build(StoreHomePage &page) override;
 
     StoreReleaseParts m_parts;
+    // The page's actionRequested, once the page is built around this source.
+    std::function<void(StoreReleaseAction)> m_ask;
     VeskLabel *m_nextTitle = nullptr;
     VeskLabel *m_nextDetail = nullptr;
     QWidget *m_nextAction = nullptr;
@@ -125,7 +127,9 @@ private:
 
 StoreHomeSection::StoreHomeSection(const StoreReleaseParts &parts, QWidget *parent)
     : StoreHomePage(std::make_unique<StoreReleaseHomeSource>(parts), parent),
-      m_source(static_cast<StoreReleaseHomeSource *>(&source())) {}
+      m_source(static_cast<StoreReleaseHomeSource *>(&source())) {
+    m_source->m_ask = [this](StoreReleaseAction action) { emit actionRequested(action); };
+}
 
 QAbstractButton *StoreHomeSection::nextButton() const { return m_source->m_nextButton; }
 VeskLabel *StoreHomeSection::nextTitle() const { return m_source->m_nextTitle; }
@@ -143,7 +147,11 @@ void StoreReleaseHomeSource::build(StoreHomePage &page) {
     actionColumn->setContentsMargins(0, 0, 0, 0);
     actionColumn->setSpacing(6);
     m_nextButton = new StoreInverseButton(QString());
-    connect(m_nextButton, &QAbstractButton::clicked, this, [this] { StoreHomeSection::dispatch(m_parts.navigation, m_nextKind); });
+    connect(m_nextButton, &QAbstractButton::clicked, this, [this] {
+        if (const std::optional<StoreReleaseAction> action = StoreHomeSection::dispatch(m_parts.navigation, m_nextKind);
+            action && m_ask)
+            m_ask(*action);
+    });
     actionColumn->addWidget(m_nextButton, 0, Qt::AlignHCenter);
     m_nextBlocked = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::onAccent);
     m_nextBlocked->setOpacity(0.6);
@@ -212,11 +220,14 @@ void StoreReleaseHomeSource::build(StoreHomePage &page) {
     refresh();
 }
 
-void StoreHomeSection::dispatch(StoreReleaseNavigation &navigation, StoreNextAction::Kind kind) {
+std::optional<StoreReleaseAction> StoreHomeSection::dispatch(StoreReleaseNavigation &navigation,
+                                                             StoreNextAction::Kind kind) {
     using Section = StoreReleaseNavigation::Section;
     switch (kind) {
-    case Kind::createVersion: StoreReleaseActions::post(StoreReleaseActions::newVersion); break;
-    case Kind::applyChanges: StoreReleaseActions::post(StoreReleaseActions::tray); break;
+    case Kind::createVersion:
+        return StoreReleaseAction::newVersion;
+    case Kind::applyChanges:
+        return StoreReleaseAction::tray;
     case Kind::fillWhatsNew:
         navigation.setTextMode(StoreReleaseNavigation::TextMode::byField);
         navigation.setSelectedField(StoreField::whatsNew);
@@ -224,11 +235,14 @@ void StoreHomeSection::dispatch(StoreReleaseNavigation &navigation, StoreNextAct
         break;
     case Kind::attachBuild:
     case Kind::rejected: navigation.setSection(Section::submit); break;
-    case Kind::submit: StoreReleaseActions::post(StoreReleaseActions::submit); break;
-    case Kind::release: StoreReleaseActions::post(StoreReleaseActions::release); break;
+    case Kind::submit:
+        return StoreReleaseAction::submit;
+    case Kind::release:
+        return StoreReleaseAction::release;
     case Kind::waitForBuild:
     case Kind::inReview: break;
     }
+    return std::nullopt;
 }
 
 void StoreReleaseHomeSource::refresh() {

@@ -7,7 +7,6 @@
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
-#include "releaseeditor/views/StoreReleaseActions.h"
 #include "releaseeditor/views/StoreReleasePlan.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreReleaseDrafts.h"
@@ -137,11 +136,21 @@ void StoreReleaseView::configureTestFlight() {
     };
 }
 
-void StoreReleaseView::handleAction(const QString &action) {
-    if (action == StoreReleaseActions::submit) confirmSubmit();
-    else if (action == StoreReleaseActions::release) confirmRelease();
-    else if (action == StoreReleaseActions::newVersion) openNewVersion();
-    else if (action == StoreReleaseActions::tray) openPlan();
+void StoreReleaseView::handleAction(StoreReleaseAction action) {
+    switch (action) {
+    case StoreReleaseAction::submit:
+        confirmSubmit();
+        break;
+    case StoreReleaseAction::release:
+        confirmRelease();
+        break;
+    case StoreReleaseAction::newVersion:
+        openNewVersion();
+        break;
+    case StoreReleaseAction::tray:
+        openPlan();
+        break;
+    }
 }
 
 void StoreReleaseView::openPlan() {

@@ -9,7 +9,6 @@
 #include "releaseeditor/views/StoreAppPicker.h"
 #include "releaseeditor/views/StoreEditorParts.h"
 #include "releaseeditor/views/StoreHomeSection.h"
-#include "releaseeditor/views/StoreReleaseActions.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
@@ -238,10 +237,6 @@ StoreReleaseView::StoreReleaseView(const PageContext &context, StoreReleaseContr
     connect(&controller.navigation(), &StoreReleaseNavigation::sectionChanged, this, &StoreReleaseView::refresh);
     connect(&controller.reviews(), &StoreReleaseReviews::autoCheckChanged, this, &StoreReleaseView::refresh);
     connect(m_testFlight, &TestFlightController::changed, this, &StoreReleaseView::refresh);
-    connect(&StoreReleaseActions::instance(), &StoreReleaseActions::posted, this, [this](const QString &action) {
-        // Only the page on screen answers; a hidden page's requests are its own.
-        if (isVisible()) handleAction(action);
-    });
     refresh();
 }
 
@@ -485,10 +480,20 @@ QWidget *StoreReleaseView::sectionWidget(int index) {
     if (QWidget *built = m_sectionPages.value(index)) return built;
     QWidget *section = nullptr;
     switch (StoreReleaseNavigation::allSections().at(index)) {
-    case Section::home: section = new StoreHomeSection(m_controller.parts()); break;
+    case Section::home: {
+        auto *home = new StoreHomeSection(m_controller.parts());
+        connect(home, &StoreHomeSection::actionRequested, this, &StoreReleaseView::handleAction);
+        section = home;
+        break;
+    }
     case Section::text: section = makeTextSection(); break;
     case Section::screenshots: section = makeScreenshotsSection(); break;
-    case Section::submit: section = new StoreSubmitSection(m_controller.parts()); break;
+    case Section::submit: {
+        auto *submit = new StoreSubmitSection(m_controller.parts());
+        connect(submit, &StoreSubmitSection::actionRequested, this, &StoreReleaseView::handleAction);
+        section = submit;
+        break;
+    }
     case Section::testflight: section = makeTestFlightSection(); break;
     case Section::reviews: section = new StoreReviewsSection(m_controller.parts()); break;
     }

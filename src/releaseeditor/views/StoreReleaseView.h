@@ -3,6 +3,7 @@
 #include "testflight/TestFlightEnvironment.h"
 
 #include "platform/Timers.h"
+#include "releaseeditor/views/StoreReleaseActions.h"
 #include "releaseeditor/views/StoreSectionBar.h"
 #include "storeediting/views/StorePlanPopover.h"
 #include "ui/ShellPage.h"
@@ -84,8 +85,8 @@ public:
     QWidget *banners() const { return m_banners; }
     VeskLoadingOverlay *loadingOverlay() const { return m_overlay; }
 
-    // The window's answers to the editor's action requests.
-    void handleAction(const QString &action);
+    // The window's answers to its sections' action requests.
+    void handleAction(StoreReleaseAction action);
     void openPlan();
     void confirmDiscardAll();
     void confirmSubmit();

@@ -4,7 +4,6 @@
 #include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
 #include "releaseeditor/views/StoreEditorParts.h"
-#include "releaseeditor/views/StoreReleaseActions.h"
 #include "store/StoreListing.h"
 #include "store/StoreReleaseDrafts.h"
 #include "store/StoreReleaseListing.h"
@@ -166,7 +165,7 @@ QWidget *StoreSubmitSection::buildRight() {
     m_submit = new VeskFilledButton(tr("심사에 제출"), 40);
     m_submit->setSymbol(QStringLiteral("paperplane.fill"));
     m_submit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(m_submit, &QAbstractButton::clicked, this, [] { StoreReleaseActions::post(StoreReleaseActions::submit); });
+    connect(m_submit, &QAbstractButton::clicked, this, [this] { emit actionRequested(StoreReleaseAction::submit); });
     submit->addContent(m_submit);
     m_blocker = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary);
     m_blocker->setWrap(true);
@@ -174,7 +173,7 @@ QWidget *StoreSubmitSection::buildRight() {
     m_release = new VeskFilledButton(tr("지금 출시"), 40);
     m_release->setSymbol(QStringLiteral("checkmark.seal"));
     m_release->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(m_release, &QAbstractButton::clicked, this, [] { StoreReleaseActions::post(StoreReleaseActions::release); });
+    connect(m_release, &QAbstractButton::clicked, this, [this] { emit actionRequested(StoreReleaseAction::release); });
     submit->addContent(m_release);
     layout->addWidget(submit);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "releaseeditor/views/StoreReleaseActions.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -41,6 +43,10 @@ public:
     VeskLabel *blockerLabel() const { return m_blocker; }
     VeskLabel *notesCounter() const { return m_counter; }
     QList<VeskButtonBase *> attachButtons() const { return m_attachButtons; }
+
+signals:
+    // The submit and release buttons: the window asks before anything is sent.
+    void actionRequested(StoreReleaseAction action);
 
 private:
     QWidget *buildLeft();

@@ -1,6 +1,8 @@
 #include "support/testflight/TestFlightWorld.h"
 
 #include "appstoreconnect/AppleConnectStore.h"
+#include "testflight/TestFlightAPI.h"
+#include "testflight/TestFlightEnvironment.h"
 
 TestFlightWorld::TestFlightWorld() : fake(TestKeys::p256().publicPem, issuer(), keyID()) {
     fake.seed();
