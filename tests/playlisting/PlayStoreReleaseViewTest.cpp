@@ -127,7 +127,6 @@ TEST(PlayStoreReleaseView, TheKeysStayOnThePageWhenItsContentIsMadeAnew) {
     v.c().navigation().setSection(PlayStoreReleaseNavigation::Section::text);
     v.c().listing().setPackageName(v.rig.console.api.package);
     v.rig.credentials = true;
-    v.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byField); // any change redraws
     v.view->show();
     v.view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(v.view.get()));
@@ -152,7 +151,8 @@ TEST(PlayStoreReleaseView, TheKeysStayOnThePageWhenItsContentIsMadeAnew) {
     // A key chosen on the key prompt: the page asks to be read, with the keys on it.
     v.c().listing().setPackageName(QStringLiteral("com.other.app"));
     v.rig.credentials = false;
-    v.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byLanguage);
+    // The key's use told as the vault tells it: the window looks again.
+    emit AppNotifications::instance().keyVaultStoreDidChange();
     ASSERT_EQ(v.view->content(), Content::keyPrompt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QWidget *onPrompt = KeysAcrossRebuild::firstControl(v.view.get());
@@ -160,7 +160,7 @@ TEST(PlayStoreReleaseView, TheKeysStayOnThePageWhenItsContentIsMadeAnew) {
     onPrompt->setFocus(Qt::TabFocusReason);
     const QPointer<QWidget> left = onPrompt;
     v.rig.credentials = true;
-    v.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byField);
+    emit AppNotifications::instance().keyVaultStoreDidChange();
     ASSERT_EQ(v.view->content(), Content::notYetRead);
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
