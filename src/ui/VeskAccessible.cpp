@@ -439,11 +439,13 @@ protected:
 // the eye sees it cut, wrapped or faded, and that text as its text. Qt took each one for a bare
 // area without a name, and a screen reader walking a page or reviewing it heard nothing of what
 // the page says. The tooltip that holds a cut path whole describes it only where it says more.
+// A selectable text is read the same way, from the text it was given: Qt would read it as it is
+// set, with the invisible joiners that keep Japanese and Chinese phrases whole on screen.
 class LabelAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit LabelAccessible(VeskLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    VeskLabel *label() const { return static_cast<VeskLabel *>(widget()); }
+    explicit LabelAccessible(VeskSelectableText *text)
+        : QAccessibleWidget(text, QAccessible::StaticText), m_selectable(text) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -461,43 +463,18 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
+        state.selectableText = m_selectable != nullptr;
         return state;
     }
 
 private:
     QString readText() const override {
+        const QString shown = m_selectable ? m_selectable->text() : static_cast<VeskLabel *>(widget())->text();
         // A line break the text holds is one a reader passes over, as the eye does.
-        return QString(label()->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    }
-};
-
-// A selectable kit text read as it was given: Qt reads a label's text as it is set, and this one
-// is set with invisible joiners inside its phrases so that Japanese and Chinese break between
-// them; a reader's name and text take the text without them.
-class SelectableTextAccessible : public QAccessibleWidget, public ReadOnlyText {
-public:
-    explicit SelectableTextAccessible(VeskSelectableText *text) : QAccessibleWidget(text, QAccessible::StaticText) {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    using ReadOnlyText::text;
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return readText();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.selectableText = true;
-        return state;
+        return QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
 
-private:
-    QString readText() const override { return static_cast<const VeskSelectableText *>(widget())->text(); }
+    const VeskSelectableText *m_selectable = nullptr;
 };
 
 // A drop-down read as a labelled field: its name says what it chooses (the name its screen gives
@@ -921,7 +898,7 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
     if (auto *label = qobject_cast<VeskLabel *>(object))
         return new LabelAccessible(label);
     if (auto *selectable = qobject_cast<VeskSelectableText *>(object))
-        return new SelectableTextAccessible(selectable);
+        return new LabelAccessible(selectable);
     if (auto *combo = qobject_cast<QComboBox *>(object))
         return new ComboAccessible(combo);
     if (auto *edit = qobject_cast<QLineEdit *>(object))
