@@ -67,6 +67,17 @@ struct GroupsWorld : TestFlightWorld {
     bool testersRead(const QString &groupID) const { return controller->testerDesk().testers().contains(groupID); }
 };
 
+// The external group's tester card with the search it shares, shown at a size that holds its rows.
+struct ExternalTesterCard {
+    explicit ExternalTesterCard(GroupsWorld &w) : friends(w.group(QStringLiteral("G-ext"))), card(w.c(), friends, &search) {
+        card.resize(700, 500);
+        card.show();
+    }
+    const TFGroup friends;
+    QString search;
+    TFGroupTesters card;
+};
+
 QStringList groupTexts(const QWidget *root) {
     QStringList found;
     for (const VeskLabel *label : root->findChildren<VeskLabel *>())
@@ -450,11 +461,8 @@ TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
     GroupsWorld w;
     w.load();
     TestFlightController &c = w.c();
-    const TFGroup friends = w.group(QStringLiteral("G-ext"));
-    QString search;
-    TFGroupTesters card(c, friends, &search);
-    card.resize(700, 500);
-    card.show();
+    ExternalTesterCard shown(w);
+    auto &[friends, search, card] = shown;
     EXPECT_EQ(card.content(), TFGroupTesters::Content::loading);
     EXPECT_EQ(card.title(), QStringLiteral("테스터 0"));
     SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
@@ -517,11 +525,8 @@ TEST(TFGroupTesters, AMenuOnAnInvitationOffersAndTakesNothingOutByItself) {
     GroupsWorld w;
     w.load();
     TestFlightController &c = w.c();
-    const TFGroup friends = w.group(QStringLiteral("G-ext"));
-    QString search;
-    TFGroupTesters card(c, friends, &search);
-    card.resize(700, 500);
-    card.show();
+    ExternalTesterCard shown(w);
+    auto &[friends, search, card] = shown;
     SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
     c.testerDesk().addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
     ASSERT_EQ(card.shownRowIDs(), (QStringList{"add|b@example.com", "T1"}));
@@ -560,12 +565,9 @@ TEST(TFGroupTesters, EachRowShowsItsMarkWhileOthersStayMarked) {
     w.fake.groups[0].testerIDs << QStringLiteral("T2");
     w.load();
     TestFlightController &c = w.c();
-    const TFGroup friends = w.group(QStringLiteral("G-ext"));
+    ExternalTesterCard shown(w);
+    auto &[friends, search, card] = shown;
     const TFGroup team = w.group(QStringLiteral("G-int"));
-    QString search;
-    TFGroupTesters card(c, friends, &search);
-    card.resize(700, 500);
-    card.show();
     SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
     SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-int")));
     const auto testerOf = [&](const QString &group, const QString &id) {
