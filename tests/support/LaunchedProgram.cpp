@@ -59,11 +59,13 @@ std::optional<QByteArray> firstLine(QProcess &process, int timeoutMs) {
 }
 
 // Starts a server that prints a line (its display, its address) once it serves; that line.
-std::optional<QByteArray> startServer(QProcess &process, const QString &program, const QStringList &arguments) {
+// What it says on its error stream goes to errors (nowhere when empty).
+std::optional<QByteArray> startServer(QProcess &process, const QString &program, const QStringList &arguments,
+                                      const QString &errors = QString()) {
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setStandardErrorFile(errors.isEmpty() ? QProcess::nullDevice() : errors);
     process.start();
     std::optional<QByteArray> line = firstLine(process, 60000);
     return line && !line->isEmpty() ? line : std::nullopt;
@@ -95,11 +97,15 @@ LaunchedProgram::LaunchedProgram() {
     QDir().mkpath(m_runtime);
     QFile::setPermissions(m_runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    // The server writes the number of the display it took once it takes connections.
+    // The server writes the number of the display it took once it takes connections. Without a
+    // window manager the accessibility launcher may be its only client for a moment; a server that
+    // reset itself when that one left would drop the program as it connects.
     const std::optional<QByteArray> display =
         startServer(m_xvfb, QStringLiteral("Xvfb"),
                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                     QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                     QStringLiteral("-noreset")},
+                    m_home.filePath(QStringLiteral("xvfb.log")));
     if (!display) {
         m_error = QStringLiteral("Xvfb did not start");
         return;
@@ -178,7 +184,13 @@ bool LaunchedProgram::start(const QString &program, const QJsonObject &settings)
 
 QString LaunchedProgram::howItEnded() const {
     QFile log(m_home.filePath(QStringLiteral("program.log")));
-    const QString output = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(2000)) : QString();
+    QString output = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(2000)) : QString();
+    // A program that could not reach its display says little of why; the server may say more.
+    QFile server(m_home.filePath(QStringLiteral("xvfb.log")));
+    output += (m_xvfb.state() == QProcess::NotRunning ? QStringLiteral("\nXvfb has ended")
+                                                       : QStringLiteral("\nXvfb runs")) +
+              (server.open(QIODevice::ReadOnly) ? QStringLiteral("; it wrote: ") + QString::fromUtf8(server.readAll().right(2000))
+                                               : QString());
     if (m_program.state() != QProcess::NotRunning)
         return QStringLiteral("still running; it wrote: ") + output;
     if (m_program.exitStatus() == QProcess::CrashExit)
