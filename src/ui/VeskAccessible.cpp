@@ -1,5 +1,6 @@
 #include "ui/VeskAccessible.h"
 
+#include "ui/LineBreaks.h"
 #include "ui/VeskItemBar.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPressable.h"
@@ -293,6 +294,14 @@ public:
 };
 
 // What a control built of labels (a row, a file with its kind and size) shows, as its name.
+// A Qt label's text as a reader takes it: rich text as its words, and without the joiners that
+// keep Japanese and Chinese phrases whole on screen (a message box's texts carry them).
+QString plainTextOf(const QLabel *label) {
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return LineBreaks::withoutJoiners(rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text());
+}
+
 QString shownTexts(const QWidget *widget) {
     QStringList texts;
     for (const QWidget *child : widget->findChildren<QWidget *>()) {
@@ -302,7 +311,7 @@ QString shownTexts(const QWidget *widget) {
         if (const auto *label = qobject_cast<const VeskLabel *>(child))
             text = label->text();
         else if (const auto *label = qobject_cast<const QLabel *>(child))
-            text = label->textFormat() == Qt::PlainText ? label->text() : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+            text = plainTextOf(label);
         if (!text.trimmed().isEmpty())
             texts << text.trimmed();
     }
@@ -446,6 +455,8 @@ public:
     explicit LabelAccessible(VeskLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
     explicit LabelAccessible(VeskSelectableText *text)
         : QAccessibleWidget(text, QAccessible::StaticText), m_selectable(text) {}
+    // A message box's text or informative text.
+    explicit LabelAccessible(QLabel *boxText) : QAccessibleWidget(boxText, QAccessible::StaticText), m_boxText(boxText) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -469,12 +480,15 @@ public:
 
 private:
     QString readText() const override {
-        const QString shown = m_selectable ? m_selectable->text() : static_cast<VeskLabel *>(widget())->text();
+        const QString shown = m_selectable ? m_selectable->text()
+                              : m_boxText  ? plainTextOf(m_boxText)
+                                           : static_cast<VeskLabel *>(widget())->text();
         // A line break the text holds is one a reader passes over, as the eye does.
         return QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
 
     const VeskSelectableText *m_selectable = nullptr;
+    const QLabel *m_boxText = nullptr;
 };
 
 // A drop-down read as a labelled field: its name says what it chooses (the name its screen gives
@@ -899,6 +913,12 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
         return new LabelAccessible(label);
     if (auto *selectable = qobject_cast<VeskSelectableText *>(object))
         return new LabelAccessible(selectable);
+    // By the names Qt gives them: a box makes its informative text without a parent, and a reader
+    // may ask for it before the box takes it in.
+    if (auto *label = qobject_cast<QLabel *>(object);
+        label && (label->objectName() == QLatin1String("qt_msgbox_label") ||
+                  label->objectName() == QLatin1String("qt_msgbox_informativelabel")))
+        return new LabelAccessible(label);
     if (auto *combo = qobject_cast<QComboBox *>(object))
         return new ComboAccessible(combo);
     if (auto *edit = qobject_cast<QLineEdit *>(object))

@@ -224,6 +224,11 @@ TEST(PhraseLines, AMessageBoxBreaksBetweenPhrases) {
             EXPECT_FALSE(LineBreaks::keepsTogether(text, at, true))
                 << name << ": " << line.right(3).toStdString() << "|" << text.mid(at, 3).toStdString();
         }
+        // A screen reader reads the box's texts as they were given.
+        VeskAccessible::install();
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(read, nullptr) << name;
+        EXPECT_EQ(read->text(QAccessible::Name), text) << name;
     }
     EXPECT_EQ(LineBreaks::withoutJoiners(box.text()), text);
     EXPECT_EQ(LineBreaks::withoutJoiners(box.informativeText()), text);
