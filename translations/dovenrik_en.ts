@@ -15130,7 +15130,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 · %2</source>
         <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
-        <translation>%1 · %2</translation>
+        <translation>%1 — %2</translation>
     </message>
     <message numerus="yes">
         <source>외 %n개도 저장하지 못했습니다.</source>
@@ -15149,7 +15149,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 · Couldn&apos;t save the key list, so it wasn&apos;t deleted: %2</translation>
+        <translation>Couldn&apos;t save the key list, so %1 wasn&apos;t deleted: %2</translation>
     </message>
     <message>
         <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
@@ -15166,7 +15166,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · Couldn&apos;t move it to %2: %3</translation>
+        <translation>Couldn&apos;t move %1 to the %2: %3</translation>
     </message>
     <message>
         <source>이유를 알 수 없습니다</source>
@@ -15175,7 +15175,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · Couldn&apos;t save the key list, so it wasn&apos;t moved to %2: %3</translation>
+        <translation>Couldn&apos;t save the key list, so %1 wasn&apos;t moved to the %2: %3</translation>
     </message>
     <message>
         <source>%1에서 키 본문을 지우는 중…</source>
@@ -15187,6 +15187,12 @@ start building an IPA / APK.</translation>
             <numerusform>and %n more</numerusform>
             <numerusform>and %n more</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file and why it failed</comment>
+        <extracomment>%1 is the file&apos;s name, %2 why it did not go in.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

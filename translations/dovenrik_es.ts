@@ -15126,7 +15126,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 · %2</source>
         <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
-        <translation>%1 · %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>외 %n개도 저장하지 못했습니다.</source>
@@ -15145,7 +15145,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 · No se ha podido guardar la lista de claves; no se ha eliminado: %2</translation>
+        <translation>No se ha podido guardar la lista de claves, así que %1 no se ha eliminado: %2</translation>
     </message>
     <message>
         <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
@@ -15162,7 +15162,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · No se ha podido mover a %2: %3</translation>
+        <translation>No se ha podido mover %1 al %2: %3</translation>
     </message>
     <message>
         <source>이유를 알 수 없습니다</source>
@@ -15171,7 +15171,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · No se ha podido guardar la lista de claves; no se ha movido a %2: %3</translation>
+        <translation>No se ha podido guardar la lista de claves, así que %1 no se ha movido al %2: %3</translation>
     </message>
     <message>
         <source>%1에서 키 본문을 지우는 중…</source>
@@ -15183,6 +15183,12 @@ al generar un IPA / APK.</translation>
             <numerusform>%n más</numerusform>
             <numerusform>%n más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file and why it failed</comment>
+        <extracomment>%1 is the file&apos;s name, %2 why it did not go in.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

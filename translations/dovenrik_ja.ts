@@ -15001,7 +15001,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · %2</source>
         <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
-        <translation>%1 · %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>외 %n개도 저장하지 못했습니다.</source>
@@ -15018,7 +15018,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 · キーの一覧を保存できなかったため、削除しませんでした: %2</translation>
+        <translation>キーの一覧を保存できなかったため、%1を削除しませんでした: %2</translation>
     </message>
     <message>
         <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
@@ -15035,7 +15035,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · %2に移動できませんでした: %3</translation>
+        <translation>%1を%2に移動できませんでした: %3</translation>
     </message>
     <message>
         <source>이유를 알 수 없습니다</source>
@@ -15044,7 +15044,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · キーの一覧を保存できなかったため、%2に移動しませんでした: %3</translation>
+        <translation>キーの一覧を保存できなかったため、%1を%2に移動しませんでした: %3</translation>
     </message>
     <message>
         <source>%1에서 키 본문을 지우는 중…</source>
@@ -15055,6 +15055,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>
             <numerusform>ほか%n個</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file and why it failed</comment>
+        <extracomment>%1 is the file&apos;s name, %2 why it did not go in.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -15001,7 +15001,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · %2</source>
         <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
-        <translation>%1 · %2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message numerus="yes">
         <source>외 %n개도 저장하지 못했습니다.</source>
@@ -15018,7 +15018,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 · 无法保存密钥列表，因此未删除：%2</translation>
+        <translation>无法保存密钥列表，因此未删除 %1：%2</translation>
     </message>
     <message>
         <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
@@ -15035,7 +15035,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · 无法移到%2：%3</translation>
+        <translation>无法将 %1 移到%2：%3</translation>
     </message>
     <message>
         <source>이유를 알 수 없습니다</source>
@@ -15044,7 +15044,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · 无法保存密钥列表，因此未移到%2：%3</translation>
+        <translation>无法保存密钥列表，因此未将 %1 移到%2：%3</translation>
     </message>
     <message>
         <source>%1에서 키 본문을 지우는 중…</source>
@@ -15055,6 +15055,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>
             <numerusform>另有 %n 个</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file and why it failed</comment>
+        <extracomment>%1 is the file&apos;s name, %2 why it did not go in.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
