@@ -7581,6 +7581,12 @@ Uploads to App Store Connect after the export (%1)</translation>
             <numerusform>%n jobs failed</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>an expiry warning before a notice</comment>
+        <extracomment>%1 is the expiry warning (&quot;⚠ 프로파일 만료 D-3&quot;), %2 the form&apos;s notice.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportNextStepButton</name>

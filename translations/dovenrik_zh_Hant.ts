@@ -7503,6 +7503,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
             <numerusform>%n 個工作失敗</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>an expiry warning before a notice</comment>
+        <extracomment>%1 is the expiry warning (&quot;⚠ 프로파일 만료 D-3&quot;), %2 the form&apos;s notice.</extracomment>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>ExportNextStepButton</name>

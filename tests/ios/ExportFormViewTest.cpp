@@ -1,5 +1,6 @@
 #include "ios/views/ExportFormView.h"
 #include "kit/VeskSettings.h"
+#include "support/DisplayLanguage.h"
 #include "support/ios/IPAFormSupport.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskForm.h"
@@ -112,6 +113,34 @@ TEST_F(ExportFormViewTest, BuildQueuesOneJobAndSaysSo) {
     settle(*view);
     EXPECT_EQ(view->statusTitle(), "대기 1개");
     EXPECT_EQ(view->statusDetail(), "작업을 대기열에 추가했습니다.");
+}
+
+// A profile about to expire leads the notice, joined to its sentence as each language writes it.
+TEST_F(ExportFormViewTest, AnExpiryWarningLeadsTheNoticeAsEachLanguageJoinsThem) {
+    const struct {
+        const char *language, *detail;
+    } cases[] = {
+        {"", "⚠ 프로파일 만료 D-3 · 작업을 대기열에 추가했습니다."},
+        {"en", "⚠ Profile expires in 3 days — Added the job to the queue."},
+        {"es", "⚠ El perfil caduca en 3 días. Trabajo añadido a la cola."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        std::unique_ptr<TestSupport::DisplayLanguage> shown;
+        if (*c.language) {
+            shown = std::make_unique<TestSupport::DisplayLanguage>(QString::fromLatin1(c.language));
+            ASSERT_TRUE(shown->installed());
+        }
+        forgetFormSettings();
+        queued.clear();
+        profiles = {profile("App Enterprise", bundle, ProfileCertKind::enterprise, now.addDays(3))};
+        auto form = readyForm();
+        auto view = show(*form);
+        QTest::keyClick(view.get(), Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_EQ(queued.size(), 1);
+        settle(*view);
+        EXPECT_EQ(view->statusDetail(), QString::fromUtf8(c.detail));
+    }
 }
 
 // Without xcodebuild the form still fills in for inspection, OTA, profiles and the stores, but it
