@@ -4283,7 +4283,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation>apksigner failed · java not found (check the JDK choice)</translation>
+        <translation>apksigner failed to run — java not found (check the JDK choice)</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
@@ -5075,6 +5075,18 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
             <numerusform>Expires in %n day</numerusform>
             <numerusform>Expires in %n days</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1</source>
+        <translation>bundletool failed, so the AAB was read with aapt2 instead (some details left out) — %1</translation>
+    </message>
+    <message>
+        <source>bundletool dump manifest 실패 · %1</source>
+        <translation>bundletool dump manifest failed — %1</translation>
+    </message>
+    <message>
+        <source>apksigner 검증 실패/APK 아님 · %1</source>
+        <translation>apksigner verification failed or not an APK — %1</translation>
     </message>
 </context>
 <context>

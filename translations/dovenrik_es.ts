@@ -4283,7 +4283,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation>Error al ejecutar apksigner · no se ha encontrado java (revisa el JDK seleccionado)</translation>
+        <translation>Error al ejecutar apksigner: no se ha encontrado java (revisa el JDK seleccionado)</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
@@ -5075,6 +5075,18 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
             <numerusform>Caduca en %n día</numerusform>
             <numerusform>Caduca en %n días</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1</source>
+        <translation>Error al ejecutar bundletool, así que el AAB se ha leído con aapt2 (faltan algunos datos): %1</translation>
+    </message>
+    <message>
+        <source>bundletool dump manifest 실패 · %1</source>
+        <translation>Error de bundletool dump manifest: %1</translation>
+    </message>
+    <message>
+        <source>apksigner 검증 실패/APK 아님 · %1</source>
+        <translation>Error de verificación de apksigner o no es un APK: %1</translation>
     </message>
 </context>
 <context>

@@ -4248,7 +4248,7 @@
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation>apksignerの実行に失敗 · javaが見つかりませんでした (JDKの選択を確認してください)</translation>
+        <translation>apksignerの実行に失敗: javaが見つかりませんでした (JDKの選択を確認してください)</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
@@ -5029,6 +5029,18 @@
         <translation>
             <numerusform>期限まで残り%n日</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1</source>
+        <translation>bundletoolの実行に失敗したため、aapt2の代替経路で読み込みました (一部の情報を省略): %1</translation>
+    </message>
+    <message>
+        <source>bundletool dump manifest 실패 · %1</source>
+        <translation>bundletool dump manifestに失敗: %1</translation>
+    </message>
+    <message>
+        <source>apksigner 검증 실패/APK 아님 · %1</source>
+        <translation>apksignerの検証に失敗したか、APKではありません: %1</translation>
     </message>
 </context>
 <context>

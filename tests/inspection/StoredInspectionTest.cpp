@@ -105,7 +105,7 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
         {&ArtifactInspection::warnings, "패키지 불일치: 기대 com.example.app · 실제 com.acme.memo",
          "Package mismatch: expected com.example.app · actual com.acme.memo"},
         {&ArtifactInspection::errors, "apksigner 검증 실패/APK 아님 · ERROR: No JAR signatures",
-         "apksigner verification failed/not an APK · ERROR: No JAR signatures"},
+         "apksigner verification failed or not an APK — ERROR: No JAR signatures"},
         {&ArtifactInspection::warnings,
          "zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · zip 형식이 아닙니다",
          "Couldn't read the zip structure, so the contents and 16KB page size checks are skipped — Not a zip file"},
