@@ -129,6 +129,27 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
     EXPECT_EQ(read->errors, korean.errors);
 }
 
+// Findings an earlier version kept as a label followed by the tool's line still read in the
+// language shown, as that version worded them.
+TEST(StoredInspection, AToolsReasonKeptAfterItsLabelStillReads) {
+    const struct {
+        const char *label, *english;
+    } findings[] = {
+        {"apksigner 검증 실패/APK 아님 · ", "apksigner verification failed/not an APK · ERROR: x"},
+        {"bundletool dump manifest 실패 · ", "bundletool dump manifest failed · ERROR: x"},
+    };
+    for (const auto &f : findings) {
+        const QJsonValue kept =
+            StoredText::joined({StoredText::translated("ArtifactInspector", f.label), StoredText::outside(QStringLiteral("ERROR: x"))})
+                .toJson();
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        const std::optional<StoredText> read = StoredText::fromJson(kept);
+        ASSERT_TRUE(read) << f.label;
+        EXPECT_EQ(read->text(), QString::fromUtf8(f.english)) << f.label;
+    }
+}
+
 // An earlier version wrote each row in the words of its day. They are shown as they are; a label
 // the verdicts give is known again, in Korean or in the language shown, and finds its explanation.
 TEST(StoredInspection, ASidecarOfWordsAnEarlierVersionWroteStillReads) {
