@@ -132,22 +132,15 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
 // Findings an earlier version kept as a label followed by the tool's line still read in the
 // language shown, as that version worded them.
 TEST(StoredInspection, AToolsReasonKeptAfterItsLabelStillReads) {
-    const struct {
-        const char *label, *english;
-    } findings[] = {
-        {"apksigner 검증 실패/APK 아님 · ", "apksigner verification failed/not an APK · ERROR: x"},
-        {"bundletool dump manifest 실패 · ", "bundletool dump manifest failed · ERROR: x"},
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    const auto readBack = [](const char *label) {
+        const StoredText kept =
+            StoredText::joined({StoredText::translated("ArtifactInspector", label), StoredText::outside(QStringLiteral("ERROR: x"))});
+        return StoredText::fromJson(kept.toJson()).value_or(StoredText()).text();
     };
-    for (const auto &f : findings) {
-        const QJsonValue kept =
-            StoredText::joined({StoredText::translated("ArtifactInspector", f.label), StoredText::outside(QStringLiteral("ERROR: x"))})
-                .toJson();
-        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
-        ASSERT_TRUE(english.installed());
-        const std::optional<StoredText> read = StoredText::fromJson(kept);
-        ASSERT_TRUE(read) << f.label;
-        EXPECT_EQ(read->text(), QString::fromUtf8(f.english)) << f.label;
-    }
+    EXPECT_EQ(readBack("apksigner 검증 실패/APK 아님 · "), QStringLiteral("apksigner verification failed/not an APK · ERROR: x"));
+    EXPECT_EQ(readBack("bundletool dump manifest 실패 · "), QStringLiteral("bundletool dump manifest failed · ERROR: x"));
 }
 
 // An earlier version wrote each row in the words of its day. They are shown as they are; a label

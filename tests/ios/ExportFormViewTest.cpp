@@ -117,30 +117,27 @@ TEST_F(ExportFormViewTest, BuildQueuesOneJobAndSaysSo) {
 
 // A profile about to expire leads the notice, joined to its sentence as each language writes it.
 TEST_F(ExportFormViewTest, AnExpiryWarningLeadsTheNoticeAsEachLanguageJoinsThem) {
-    const struct {
-        const char *language, *detail;
-    } cases[] = {
-        {"", "⚠ 프로파일 만료 D-3 · 작업을 대기열에 추가했습니다."},
-        {"en", "⚠ Profile expires in 3 days — Added the job to the queue."},
-        {"es", "⚠ El perfil caduca en 3 días. Trabajo añadido a la cola."},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.language);
-        std::unique_ptr<TestSupport::DisplayLanguage> shown;
-        if (*c.language) {
-            shown = std::make_unique<TestSupport::DisplayLanguage>(QString::fromLatin1(c.language));
-            ASSERT_TRUE(shown->installed());
-        }
+    // The notice is worded when the job is queued: the whole form runs in the language shown.
+    const auto detailAfterQueueing = [this] {
         forgetFormSettings();
         queued.clear();
         profiles = {profile("App Enterprise", bundle, ProfileCertKind::enterprise, now.addDays(3))};
         auto form = readyForm();
         auto view = show(*form);
         QTest::keyClick(view.get(), Qt::Key_Return, Qt::ControlModifier);
-        ASSERT_EQ(queued.size(), 1);
+        EXPECT_EQ(queued.size(), 1);
         settle(*view);
-        EXPECT_EQ(view->statusDetail(), QString::fromUtf8(c.detail));
+        return view->statusDetail();
+    };
+    EXPECT_EQ(detailAfterQueueing(), "⚠ 프로파일 만료 D-3 · 작업을 대기열에 추가했습니다.");
+    {
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        EXPECT_EQ(detailAfterQueueing(), "⚠ Profile expires in 3 days — Added the job to the queue.");
     }
+    const TestSupport::DisplayLanguage spanish(QStringLiteral("es"));
+    ASSERT_TRUE(spanish.installed());
+    EXPECT_EQ(detailAfterQueueing(), "⚠ El perfil caduca en 3 días. Trabajo añadido a la cola.");
 }
 
 // Without xcodebuild the form still fills in for inspection, OTA, profiles and the stores, but it
