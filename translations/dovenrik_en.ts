@@ -4283,7 +4283,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation>apksigner failed · java not found (check the JDK choice)</translation>
+        <translation>apksigner failed to run — java not found (check the JDK choice)</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
@@ -5075,6 +5075,18 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
             <numerusform>Expires in %n day</numerusform>
             <numerusform>Expires in %n days</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1</source>
+        <translation>bundletool failed, so the AAB was read with aapt2 instead (some details left out) — %1</translation>
+    </message>
+    <message>
+        <source>bundletool dump manifest 실패 · %1</source>
+        <translation>bundletool dump manifest failed — %1</translation>
+    </message>
+    <message>
+        <source>apksigner 검증 실패/APK 아님 · %1</source>
+        <translation>apksigner verification failed or not an APK — %1</translation>
     </message>
 </context>
 <context>
@@ -7580,6 +7592,12 @@ Uploads to App Store Connect after the export (%1)</translation>
             <numerusform>%n job failed</numerusform>
             <numerusform>%n jobs failed</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>an expiry warning before a notice</comment>
+        <extracomment>%1 is the expiry warning (&quot;⚠ 프로파일 만료 D-3&quot;), %2 the form&apos;s notice.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -15130,7 +15148,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 · %2</source>
         <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
-        <translation>%1 · %2</translation>
+        <translation>%1 — %2</translation>
     </message>
     <message numerus="yes">
         <source>외 %n개도 저장하지 못했습니다.</source>
@@ -15149,7 +15167,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 · Couldn&apos;t save the key list, so it wasn&apos;t deleted: %2</translation>
+        <translation>Couldn&apos;t save the key list, so %1 wasn&apos;t deleted: %2</translation>
     </message>
     <message>
         <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
@@ -15166,7 +15184,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · Couldn&apos;t move it to %2: %3</translation>
+        <translation>Couldn&apos;t move %1 to the %2: %3</translation>
     </message>
     <message>
         <source>이유를 알 수 없습니다</source>
@@ -15175,7 +15193,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · Couldn&apos;t save the key list, so it wasn&apos;t moved to %2: %3</translation>
+        <translation>Couldn&apos;t save the key list, so %1 wasn&apos;t moved to the %2: %3</translation>
     </message>
     <message>
         <source>%1에서 키 본문을 지우는 중…</source>
@@ -15187,6 +15205,12 @@ start building an IPA / APK.</translation>
             <numerusform>and %n more</numerusform>
             <numerusform>and %n more</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file and why it failed</comment>
+        <extracomment>%1 is the file&apos;s name, %2 why it did not go in.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

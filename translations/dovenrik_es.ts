@@ -4283,7 +4283,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation>Error al ejecutar apksigner · no se ha encontrado java (revisa el JDK seleccionado)</translation>
+        <translation>Error al ejecutar apksigner: no se ha encontrado java (revisa el JDK seleccionado)</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
@@ -5075,6 +5075,18 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
             <numerusform>Caduca en %n día</numerusform>
             <numerusform>Caduca en %n días</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1</source>
+        <translation>Error al ejecutar bundletool, así que el AAB se ha leído con aapt2 (faltan algunos datos): %1</translation>
+    </message>
+    <message>
+        <source>bundletool dump manifest 실패 · %1</source>
+        <translation>Error de bundletool dump manifest: %1</translation>
+    </message>
+    <message>
+        <source>apksigner 검증 실패/APK 아님 · %1</source>
+        <translation>Error de verificación de apksigner o no es un APK: %1</translation>
     </message>
 </context>
 <context>
@@ -7576,6 +7588,12 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
             <numerusform>%n trabajo con error</numerusform>
             <numerusform>%n trabajos con error</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>an expiry warning before a notice</comment>
+        <extracomment>%1 is the expiry warning (&quot;⚠ 프로파일 만료 D-3&quot;), %2 the form&apos;s notice.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -15126,7 +15144,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 · %2</source>
         <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
-        <translation>%1 · %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>외 %n개도 저장하지 못했습니다.</source>
@@ -15145,7 +15163,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 · No se ha podido guardar la lista de claves; no se ha eliminado: %2</translation>
+        <translation>No se ha podido guardar la lista de claves, así que %1 no se ha eliminado: %2</translation>
     </message>
     <message>
         <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
@@ -15162,7 +15180,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · No se ha podido mover a %2: %3</translation>
+        <translation>No se ha podido mover %1 al %2: %3</translation>
     </message>
     <message>
         <source>이유를 알 수 없습니다</source>
@@ -15171,7 +15189,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · No se ha podido guardar la lista de claves; no se ha movido a %2: %3</translation>
+        <translation>No se ha podido guardar la lista de claves, así que %1 no se ha movido al %2: %3</translation>
     </message>
     <message>
         <source>%1에서 키 본문을 지우는 중…</source>
@@ -15183,6 +15201,12 @@ al generar un IPA / APK.</translation>
             <numerusform>%n más</numerusform>
             <numerusform>%n más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file and why it failed</comment>
+        <extracomment>%1 is the file&apos;s name, %2 why it did not go in.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

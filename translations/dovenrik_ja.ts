@@ -4248,7 +4248,7 @@
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation>apksignerの実行に失敗 · javaが見つかりませんでした (JDKの選択を確認してください)</translation>
+        <translation>apksignerの実行に失敗: javaが見つかりませんでした (JDKの選択を確認してください)</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
@@ -5029,6 +5029,18 @@
         <translation>
             <numerusform>期限まで残り%n日</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1</source>
+        <translation>bundletoolの実行に失敗したため、aapt2の代替経路で読み込みました (一部の情報を省略): %1</translation>
+    </message>
+    <message>
+        <source>bundletool dump manifest 실패 · %1</source>
+        <translation>bundletool dump manifestに失敗: %1</translation>
+    </message>
+    <message>
+        <source>apksigner 검증 실패/APK 아님 · %1</source>
+        <translation>apksignerの検証に失敗したか、APKではありません: %1</translation>
     </message>
 </context>
 <context>
@@ -7502,6 +7514,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>
             <numerusform>ジョブ%n件が失敗</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>an expiry warning before a notice</comment>
+        <extracomment>%1 is the expiry warning (&quot;⚠ 프로파일 만료 D-3&quot;), %2 the form&apos;s notice.</extracomment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 <context>
@@ -15001,7 +15019,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · %2</source>
         <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
-        <translation>%1 · %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>외 %n개도 저장하지 못했습니다.</source>
@@ -15018,7 +15036,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 · キーの一覧を保存できなかったため、削除しませんでした: %2</translation>
+        <translation>キーの一覧を保存できなかったため、%1を削除しませんでした: %2</translation>
     </message>
     <message>
         <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
@@ -15035,7 +15053,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · %2に移動できませんでした: %3</translation>
+        <translation>%1を%2に移動できませんでした: %3</translation>
     </message>
     <message>
         <source>이유를 알 수 없습니다</source>
@@ -15044,7 +15062,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · キーの一覧を保存できなかったため、%2に移動しませんでした: %3</translation>
+        <translation>キーの一覧を保存できなかったため、%1を%2に移動しませんでした: %3</translation>
     </message>
     <message>
         <source>%1에서 키 본문을 지우는 중…</source>
@@ -15055,6 +15073,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>
             <numerusform>ほか%n個</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file and why it failed</comment>
+        <extracomment>%1 is the file&apos;s name, %2 why it did not go in.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

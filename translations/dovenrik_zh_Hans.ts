@@ -4232,7 +4232,7 @@
     </message>
     <message>
         <source>build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다</source>
-        <translation>没有 build-tools/aapt2 · 没有 bundletool 时无法读取 AAB 清单</translation>
+        <translation>没有 build-tools/aapt2：没有 bundletool 时无法读取 AAB 清单</translation>
     </message>
     <message>
         <source>base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)</source>
@@ -4248,7 +4248,7 @@
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation>apksigner 运行失败 · 找不到 java（请检查 JDK 选择）</translation>
+        <translation>apksigner 运行失败：找不到 java（请检查 JDK 选择）</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
@@ -4873,7 +4873,7 @@
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation>%1 验证失败/不是 APK · 无法确认签名</translation>
+        <translation>%1 验证失败或不是 APK，无法确认签名</translation>
     </message>
     <message>
         <source>서명 인증서가 %1 에 만료됐습니다</source>
@@ -5029,6 +5029,18 @@
         <translation>
             <numerusform>还有 %n 天过期</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1</source>
+        <translation>bundletool 运行失败，已改用 aapt2 读取（省略部分信息）：%1</translation>
+    </message>
+    <message>
+        <source>bundletool dump manifest 실패 · %1</source>
+        <translation>bundletool dump manifest 失败：%1</translation>
+    </message>
+    <message>
+        <source>apksigner 검증 실패/APK 아님 · %1</source>
+        <translation>apksigner 验证失败或不是 APK：%1</translation>
     </message>
 </context>
 <context>
@@ -7502,6 +7514,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>
             <numerusform>%n 个任务失败</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>an expiry warning before a notice</comment>
+        <extracomment>%1 is the expiry warning (&quot;⚠ 프로파일 만료 D-3&quot;), %2 the form&apos;s notice.</extracomment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 <context>
@@ -15001,7 +15019,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · %2</source>
         <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
-        <translation>%1 · %2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message numerus="yes">
         <source>외 %n개도 저장하지 못했습니다.</source>
@@ -15018,7 +15036,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 · 无法保存密钥列表，因此未删除：%2</translation>
+        <translation>无法保存密钥列表，因此未删除 %1：%2</translation>
     </message>
     <message>
         <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
@@ -15035,7 +15053,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · 无法移到%2：%3</translation>
+        <translation>无法将 %1 移到%2：%3</translation>
     </message>
     <message>
         <source>이유를 알 수 없습니다</source>
@@ -15044,7 +15062,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · 无法保存密钥列表，因此未移到%2：%3</translation>
+        <translation>无法保存密钥列表，因此未将 %1 移到%2：%3</translation>
     </message>
     <message>
         <source>%1에서 키 본문을 지우는 중…</source>
@@ -15055,6 +15073,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>
             <numerusform>另有 %n 个</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file and why it failed</comment>
+        <extracomment>%1 is the file&apos;s name, %2 why it did not go in.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

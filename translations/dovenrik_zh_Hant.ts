@@ -4232,7 +4232,7 @@
     </message>
     <message>
         <source>build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다</source>
-        <translation>沒有 build-tools/aapt2 · 沒有 bundletool 就無法讀取 AAB 資訊清單</translation>
+        <translation>沒有 build-tools/aapt2：沒有 bundletool 就無法讀取 AAB 資訊清單</translation>
     </message>
     <message>
         <source>base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)</source>
@@ -4248,7 +4248,7 @@
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation>apksigner 執行失敗 · 找不到 java（請確認 JDK 選擇）</translation>
+        <translation>apksigner 執行失敗：找不到 java（請確認 JDK 選擇）</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
@@ -4873,7 +4873,7 @@
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation>%1 驗證失敗/不是 APK · 無法確認簽署</translation>
+        <translation>%1 驗證失敗或不是 APK，無法確認簽署</translation>
     </message>
     <message>
         <source>서명 인증서가 %1 에 만료됐습니다</source>
@@ -5029,6 +5029,18 @@
         <translation>
             <numerusform>剩 %n 天到期</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1</source>
+        <translation>bundletool 執行失敗，已改以 aapt2 替代路徑讀取（省略部分資訊）：%1</translation>
+    </message>
+    <message>
+        <source>bundletool dump manifest 실패 · %1</source>
+        <translation>bundletool dump manifest 失敗：%1</translation>
+    </message>
+    <message>
+        <source>apksigner 검증 실패/APK 아님 · %1</source>
+        <translation>apksigner 驗證失敗或不是 APK：%1</translation>
     </message>
 </context>
 <context>
@@ -7502,6 +7514,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>
             <numerusform>%n 個工作失敗</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>an expiry warning before a notice</comment>
+        <extracomment>%1 is the expiry warning (&quot;⚠ 프로파일 만료 D-3&quot;), %2 the form&apos;s notice.</extracomment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 <context>
@@ -15001,7 +15019,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 · %2</source>
         <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
-        <translation>%1 · %2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message numerus="yes">
         <source>외 %n개도 저장하지 못했습니다.</source>
@@ -15018,7 +15036,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 · 無法儲存金鑰列表，因此未刪除：%2</translation>
+        <translation>無法儲存金鑰列表，因此未刪除 %1：%2</translation>
     </message>
     <message>
         <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
@@ -15035,7 +15053,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · 無法移到 %2：%3</translation>
+        <translation>無法將 %1 移到 %2：%3</translation>
     </message>
     <message>
         <source>이유를 알 수 없습니다</source>
@@ -15044,7 +15062,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
         <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
-        <translation>%1 · 無法儲存金鑰列表，因此未移到 %2：%3</translation>
+        <translation>無法儲存金鑰列表，因此未將 %1 移到 %2：%3</translation>
     </message>
     <message>
         <source>%1에서 키 본문을 지우는 중…</source>
@@ -15055,6 +15073,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>
             <numerusform>及其他 %n 個</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a file and why it failed</comment>
+        <extracomment>%1 is the file&apos;s name, %2 why it did not go in.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,13 @@ namespace {
 // A finding kept in the inspection as what it says, worded when shown.
 StoredText androidInspectionFinding(const char *text) { return StoredText::translated("ArtifactInspector", text); }
 
+// Inspections kept by earlier versions hold these labels joined to bundletool's reason; they stay
+// in the catalogues so that they still read in the language shown.
+[[maybe_unused]] constexpr const char *earlierBundletoolLabels[] = {
+    QT_TRANSLATE_NOOP("ArtifactInspector", "bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략)"),
+    QT_TRANSLATE_NOOP("ArtifactInspector", "bundletool dump manifest 실패 · "),
+};
+
 // A bundle's proto manifest is some kilobytes and its resource table some megabytes even in
 // the largest apps; what claims more is not unpacked for aapt2.
 constexpr quint64 aabManifestLimit = 16 * 1024 * 1024;
@@ -366,9 +373,9 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
         }
         inspection.recordRawOutput(QStringLiteral("bundletool"), raw.join(QStringLiteral("\n\n")));
         if (failure) {
-            inspection.warnings << StoredText::joined(
-                {androidInspectionFinding("bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략)"), *failure},
-                QStringLiteral(" \u00b7 "));
+            // The tool's reason is a sentence: each language joins it to the finding in one text.
+            inspection.warnings
+                << androidInspectionFinding("bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1").arg(*failure);
             bundletoolFailure = failure;
         } else {
             extras.manifestFromBundletool = true;
@@ -417,8 +424,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
             }
         }
         if (!inspection.packageName && bundletoolFailure)
-            inspection.errors << StoredText::joined(
-                {androidInspectionFinding("bundletool dump manifest 실패 · "), *bundletoolFailure});
+            inspection.errors << androidInspectionFinding("bundletool dump manifest 실패 · %1").arg(*bundletoolFailure);
     }
 
     if (inspection.abis.isEmpty())

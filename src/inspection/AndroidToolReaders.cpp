@@ -26,6 +26,10 @@ QString cut160(const QString &text) { return text.size() > 160 ? text.left(160) 
 // Kept as what it says: the findings are stored in the inspection and worded when shown.
 StoredText androidToolReadersText(const char *text) { return StoredText::translated("ArtifactInspector", text); }
 
+// Inspections kept by earlier versions hold this label joined to the tool's line; it stays in the
+// catalogues so that they still read in the language shown.
+[[maybe_unused]] constexpr const char *earlierApksignerLabel = QT_TRANSLATE_NOOP("ArtifactInspector", "apksigner 검증 실패/APK 아님 · ");
+
 } // namespace
 
 // ---- apksigner -------------------------------------------------------------------------------
@@ -279,7 +283,7 @@ ArtifactInspector::ApksignerFailure ArtifactInspector::apksignerFailureText(cons
         if (text.contains(QLatin1String(marker)))
             return {androidToolReadersText("apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)"), true};
     if (reason)
-        return {StoredText::joined({androidToolReadersText("apksigner 검증 실패/APK 아님 · "), reason->bounded()}), false};
+        return {androidToolReadersText("apksigner 검증 실패/APK 아님 · %1").arg(reason->bounded()), false};
     QStringList reasons;
     if (const auto summary = jvmExceptionSummary(text))
         reasons << *summary;
@@ -296,8 +300,9 @@ ArtifactInspector::ApksignerFailure ArtifactInspector::apksignerFailureText(cons
         const QString first = cut160(firstOutputLine(text));
         reasons << (first.isEmpty() ? QStringLiteral("exit \u2260 0") : first);
     }
-    return {StoredText::joined({androidToolReadersText("apksigner 검증 실패/APK 아님 · "),
-                                StoredText::outside(reasons.join(QStringLiteral(" \u00b7 ")))}),
+    // The tool's lines are a reason: each language joins it to the finding in one text of its own.
+    return {androidToolReadersText("apksigner 검증 실패/APK 아님 · %1")
+                .arg(StoredText::outside(reasons.join(QStringLiteral(" \u00b7 ")))),
             false};
 }
 

@@ -14,6 +14,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskTextSelection.h"
 
+#include "support/DisplayLanguage.h"
 #include "support/PrivateKeyring.h"
 
 #include <QAccessible>
@@ -218,6 +219,16 @@ TEST_F(KeyVaultScreens, FolderReportsWithFailuresGoToTheStatusLine) {
     view.finishFolderImport(failed);
     EXPECT_EQ(view.statusText(), QStringLiteral("1개를 넣지 못했습니다\na.json · x")) << "each file with why";
     EXPECT_FALSE(view.toast().has_value());
+    // In another language the file's name leads its reason as that language joins them.
+    const struct {
+        const char *language, *line;
+    } languages[] = {{"en", "\na.json — x"}, {"ja", "\na.json: x"}};
+    for (const auto &l : languages) {
+        const TestSupport::DisplayLanguage shown(QString::fromLatin1(l.language));
+        ASSERT_TRUE(shown.installed()) << l.language;
+        view.finishFolderImport(failed);
+        EXPECT_TRUE(view.statusText().endsWith(QString::fromUtf8(l.line))) << l.language << ": " << view.statusText().toStdString();
+    }
 
     KeyVault::BatchReport skippedOnly;
     skippedOnly.skipped << QStringLiteral("b.json");

@@ -398,13 +398,14 @@ TEST(AndroidInspection, AToolThatCouldNotStartReadsInTheLanguageChosenSince) {
          QStringLiteral("apksigner 검증 실패/APK 아님 · 프로세스 실행 실패: %1: 파일이나 폴더가 없습니다")
              .arg(apksigner),
          QStringLiteral(
-             "apksigner verification failed/not an APK · Running the process failed: %1: No such file or folder")
+             "apksigner verification failed or not an APK — Running the process failed: %1: No such file or folder")
              .arg(apksigner)},
         {"bundletool's java", AI::inspectAAB(a.aab, sdk.path(), jdk.path(), jar, {}), &ArtifactInspection::warnings,
          QStringLiteral("bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1: 파일이나 폴더가 없습니다")
              .arg(java),
          QStringLiteral(
-             "bundletool failed · read via aapt2 instead (some details left out) · %1: No such file or folder")
+             "bundletool failed, so the AAB was read with aapt2 instead (some details left out) — %1: No such "
+             "file or folder")
              .arg(java)},
     };
     for (const auto &c : cases) {

@@ -105,7 +105,7 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
         {&ArtifactInspection::warnings, "패키지 불일치: 기대 com.example.app · 실제 com.acme.memo",
          "Package mismatch: expected com.example.app · actual com.acme.memo"},
         {&ArtifactInspection::errors, "apksigner 검증 실패/APK 아님 · ERROR: No JAR signatures",
-         "apksigner verification failed/not an APK · ERROR: No JAR signatures"},
+         "apksigner verification failed or not an APK — ERROR: No JAR signatures"},
         {&ArtifactInspection::warnings,
          "zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · zip 형식이 아닙니다",
          "Couldn't read the zip structure, so the contents and 16KB page size checks are skipped — Not a zip file"},
@@ -127,6 +127,20 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
     EXPECT_EQ(read->summaryLine, korean.summaryLine);
     EXPECT_EQ(read->warnings, korean.warnings);
     EXPECT_EQ(read->errors, korean.errors);
+}
+
+// Findings an earlier version kept as a label followed by the tool's line still read in the
+// language shown, as that version worded them.
+TEST(StoredInspection, AToolsReasonKeptAfterItsLabelStillReads) {
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    const auto readBack = [](const char *label) {
+        const StoredText kept =
+            StoredText::joined({StoredText::translated("ArtifactInspector", label), StoredText::outside(QStringLiteral("ERROR: x"))});
+        return StoredText::fromJson(kept.toJson()).value_or(StoredText()).text();
+    };
+    EXPECT_EQ(readBack("apksigner 검증 실패/APK 아님 · "), QStringLiteral("apksigner verification failed/not an APK · ERROR: x"));
+    EXPECT_EQ(readBack("bundletool dump manifest 실패 · "), QStringLiteral("bundletool dump manifest failed · ERROR: x"));
 }
 
 // An earlier version wrote each row in the words of its day. They are shown as they are; a label

@@ -1,5 +1,6 @@
 #include "ios/views/ExportFormView.h"
 #include "kit/VeskSettings.h"
+#include "support/DisplayLanguage.h"
 #include "support/ios/IPAFormSupport.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskForm.h"
@@ -112,6 +113,31 @@ TEST_F(ExportFormViewTest, BuildQueuesOneJobAndSaysSo) {
     settle(*view);
     EXPECT_EQ(view->statusTitle(), "대기 1개");
     EXPECT_EQ(view->statusDetail(), "작업을 대기열에 추가했습니다.");
+}
+
+// A profile about to expire leads the notice, joined to its sentence as each language writes it.
+TEST_F(ExportFormViewTest, AnExpiryWarningLeadsTheNoticeAsEachLanguageJoinsThem) {
+    // The notice is worded when the job is queued: the whole form runs in the language shown.
+    const auto detailAfterQueueing = [this] {
+        forgetFormSettings();
+        queued.clear();
+        profiles = {profile("App Enterprise", bundle, ProfileCertKind::enterprise, now.addDays(3))};
+        auto form = readyForm();
+        auto view = show(*form);
+        QTest::keyClick(view.get(), Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(queued.size(), 1);
+        settle(*view);
+        return view->statusDetail();
+    };
+    EXPECT_EQ(detailAfterQueueing(), "⚠ 프로파일 만료 D-3 · 작업을 대기열에 추가했습니다.");
+    {
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        EXPECT_EQ(detailAfterQueueing(), "⚠ Profile expires in 3 days — Added the job to the queue.");
+    }
+    const TestSupport::DisplayLanguage spanish(QStringLiteral("es"));
+    ASSERT_TRUE(spanish.installed());
+    EXPECT_EQ(detailAfterQueueing(), "⚠ El perfil caduca en 3 días. Trabajo añadido a la cola.");
 }
 
 // Without xcodebuild the form still fills in for inspection, OTA, profiles and the stores, but it

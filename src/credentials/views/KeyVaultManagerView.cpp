@@ -596,7 +596,8 @@ void KeyVaultManagerView::finishFolderImport(const KeyVault::BatchReport &report
         // Each file that did not go in with why, as a single file's import says it.
         QStringList lines{report.summary()};
         for (auto it = report.failed.cbegin(); it != report.failed.cend() && lines.size() <= folderFailuresShown; ++it)
-            lines << it.key() + QStringLiteral(" · ") + it.value();
+            //: %1 is the file's name, %2 why it did not go in.
+            lines << tr("%1 · %2", "a file and why it failed").arg(it.key(), it.value());
         if (report.failed.size() > folderFailuresShown)
             lines << tr("외 %n개", nullptr, int(report.failed.size() - folderFailuresShown));
         setStatus(lines.join(QLatin1Char('\n')));

@@ -313,12 +313,14 @@ QString ExportFormView::statusDetail() const {
     if (const int failed = failedJobs(); failed > 0 && running + queued == 0)
         return tr("이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.").arg(failed);
     if (const QString notice = m_form.visibleNotice(); !notice.isEmpty()) {
-        const QString prefix = warning ? *warning + QStringLiteral(" · ") : QString();
         const QString suffix = m_form.willUploadToAppStore() && !problem ? upload : QString();
         QString body = notice;
-        if ((!prefix.isEmpty() || !suffix.isEmpty()) && body.endsWith(QLatin1Char('.')))
+        if (!suffix.isEmpty() && body.endsWith(QLatin1Char('.')))
             body.chop(1);
-        return prefix + body + suffix;
+        // The warning leads the notice, a sentence kept whole: each language joins the two in one text.
+        //: %1 is the expiry warning ("⚠ 프로파일 만료 D-3"), %2 the form's notice.
+        const QString line = warning ? tr("%1 · %2", "an expiry warning before a notice").arg(*warning, body) : body;
+        return line + suffix;
     }
     if (m_form.state().isLoadingSchemes) return tr("스킴 목록을 읽고 있습니다");
     if (isSwitchingBranch())
