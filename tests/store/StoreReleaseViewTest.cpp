@@ -167,6 +167,26 @@ TEST(StoreReleaseView, thePlanButtonCountsStoreChangesAndTheDiscardButtonFollows
     EXPECT_EQ(view.planButton()->text(), QStringLiteral("변경 없음"));
 }
 
+// The plan's button changes shape as changes come and go (an apply or a discard ends them): the
+// keys stay on it, both ways, rather than passing to whatever follows it in the window.
+TEST(StoreReleaseView, theKeysStayOnThePlanButtonWhenItChangesShape) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.planButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(view.planButton()->hasFocus());
+
+    c.drafts().setNotes(QStringLiteral("new notes"));
+    ASSERT_NE(qobject_cast<VeskFilledButton *>(view.planButton()), nullptr);
+    EXPECT_TRUE(view.planButton()->hasFocus());
+
+    c.drafts().discardChanges();
+    ASSERT_NE(qobject_cast<VeskOutlineButton *>(view.planButton()), nullptr);
+    EXPECT_TRUE(view.planButton()->hasFocus());
+}
+
 // While an action runs nothing may start or undo a change, change the app or key, or reload; a
 // discard confirmed meanwhile leaves the draft alone.
 TEST(StoreReleaseView, whileAnActionRunsTheControlsThatChangeThingsWait) {

@@ -419,8 +419,13 @@ void StoreReleaseView::refreshHeader() {
     m_discard->setVisible(count >= 1 || (draft && draft->changeCount() > 0));
     // Discarding is a change like applying: it waits while either controller works.
     m_discard->setEnabled(!running);
-    m_planOutline->setVisible(count < 1);
-    m_planFilled->setVisible(count >= 1);
+    // The button shown takes the keys before the other hides: a focused button that hides hands
+    // them to whatever follows it in the window, the platform bar once an apply has ended.
+    VeskButtonBase *shownPlan = count < 1 ? m_planOutline : m_planFilled;
+    VeskButtonBase *hiddenPlan = count < 1 ? m_planFilled : m_planOutline;
+    shownPlan->setVisible(true);
+    if (hiddenPlan->hasFocus()) shownPlan->setFocus(Qt::OtherFocusReason);
+    hiddenPlan->setVisible(false);
     m_planFilled->setText(tr("적용할 변경 %1").arg(count));
     m_planFilled->updateGeometry();
     const std::optional<AppleConnectCredentials> key = m_controller.listing().selectedKeySet();
