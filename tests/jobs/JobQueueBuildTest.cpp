@@ -282,7 +282,7 @@ TEST(IPAJobQueue, RevealsAndNotifiesOnlyAsTheSpecAsksAndWhenNothingWaits) {
     ASSERT_EQ(f.notifier->bodies.size(), 3);
     EXPECT_TRUE(f.notifier->bodies.last().startsWith("❌ xcodebuild archive")) << f.notifier->bodies.last().toStdString();
 
-    // Without a file manager the reveal the spec asks for fails quietly into the job's line.
+    // Without a file manager the reveal the job asks for fails quietly into the job's line.
     f.revealer->noFileManager = true;
     IPAJobSpec shown = f.iosSpec("Shown");
     shown.revealInFinder = true;
