@@ -224,6 +224,10 @@ void InspectionGroupsLayout::chooseGroup(InspectionGroup group) {
 }
 
 void InspectionGroupsLayout::rebuild() {
+    // A tab chosen by the keys goes with the old tabs, and Qt hands the keys on to whatever
+    // follows it as it hides: they go back to the new tab of the same group.
+    const QWidget *focus = window()->focusWidget();
+    const QString keysOn = focus && m_groupColumn->isAncestorOf(focus) ? focus->objectName() : QString();
     LayoutEmptying::empty(m_tabsLayout, LayoutEmptying::Disposal::detached);
     LayoutEmptying::empty(m_contentLayout, LayoutEmptying::Disposal::detached);
     const QList<InspectionGroupSummary> all = summaries();
@@ -245,6 +249,13 @@ void InspectionGroupsLayout::rebuild() {
         addAndroidContent(summary);
     else
         addIOSContent(summary);
+    emit rebuilt();
+    if (!keysOn.isEmpty())
+        if (auto *tab = m_groupColumn->findChild<QWidget *>(keysOn, Qt::FindDirectChildrenOnly)) {
+            // Shown now, not at the layout's next turn: a hidden control takes no keys.
+            tab->show();
+            tab->setFocus(Qt::OtherFocusReason);
+        }
 }
 
 QWidget *InspectionGroupsLayout::sectionCard(const InspectionGroupSummary::Section &section) const {
