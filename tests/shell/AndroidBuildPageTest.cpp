@@ -4,6 +4,7 @@
 
 #include "android/APKFormController.h"
 #include "android/views/APKExportFormView.h"
+#include "android/views/APKFormSections.h"
 #include "android/views/APKProjectCard.h"
 #include "app/AppContext.h"
 #include "app/RootNavigation.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,20 @@ void writeAndroidPageFile(const QString &path, const QByteArray &text) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+// A Gradle project "Shop" with one app module; its gradlew fails.
+void writeShopProject(const QString &root) {
+    writeAndroidPageFile(root + QStringLiteral("/settings.gradle"), "rootProject.name = 'Shop'\ninclude ':app'\n");
+    writeAndroidPageFile(root + QStringLiteral("/build.gradle"), "");
+    writeAndroidPageFile(root + QStringLiteral("/gradlew"), "#!/bin/sh\nexit 1\n");
+    QFile::setPermissions(root + QStringLiteral("/gradlew"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    writeAndroidPageFile(root + QStringLiteral("/app/build.gradle"), androidPageAppScript);
+    writeAndroidPageFile(root + QStringLiteral("/app/src/main/AndroidManifest.xml"),
+                         "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
+                         "  <application android:label=\"@string/app_name\" />\n</manifest>\n");
+    writeAndroidPageFile(root + QStringLiteral("/app/src/main/res/values/strings.xml"),
+                         "<resources>\n  <string name=\"app_name\">Shop</string>\n</resources>\n");
 }
 
 // The page of the Android build tab in a main window of its own.
@@ -110,16 +126,7 @@ TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobF
     ASSERT_NE(page.form, nullptr);
     APKFormController &model = page.context->apkForm();
     const QString root = page.dir.filePath(QStringLiteral("Shop"));
-    writeAndroidPageFile(root + QStringLiteral("/settings.gradle"), "rootProject.name = 'Shop'\ninclude ':app'\n");
-    writeAndroidPageFile(root + QStringLiteral("/build.gradle"), "");
-    writeAndroidPageFile(root + QStringLiteral("/gradlew"), "#!/bin/sh\nexit 1\n");
-    QFile::setPermissions(root + QStringLiteral("/gradlew"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    writeAndroidPageFile(root + QStringLiteral("/app/build.gradle"), androidPageAppScript);
-    writeAndroidPageFile(root + QStringLiteral("/app/src/main/AndroidManifest.xml"),
-                         "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
-                         "  <application android:label=\"@string/app_name\" />\n</manifest>\n");
-    writeAndroidPageFile(root + QStringLiteral("/app/src/main/res/values/strings.xml"),
-                         "<resources>\n  <string name=\"app_name\">Shop</string>\n</resources>\n");
+    writeShopProject(root);
     const QString output = page.dir.filePath(QStringLiteral("builds"));
     QDir().mkpath(output);
 
@@ -260,4 +267,53 @@ TEST(AndroidBuildPage, ASectionOpensAtItsTop) {
     page.form->selectSection(*scrolled == Section::environment ? Section::release : Section::environment);
     page.form->refreshNow();
     EXPECT_EQ(page.form->mainScroll()->verticalScrollBar()->value(), 0);
+}
+
+// The keys stay where they were as the form is drawn anew: on the step chosen with them, which
+// says what it holds, and on the save folder's 「찾아보기…」 once the folder it asked for is in.
+// They went with the old step list and panel, and a screen reader's user heard the platform tab
+// instead.
+TEST(AndroidBuildPage, TheKeysStayOnTheStepAndTheButtonThatDrewTheFormAnew) {
+    AndroidPage page;
+    ASSERT_NE(page.form, nullptr);
+    APKFormController &model = page.context->apkForm();
+    const QString root = page.dir.filePath(QStringLiteral("Shop"));
+    writeShopProject(root);
+    const QString output = page.dir.filePath(QStringLiteral("builds"));
+    QDir().mkpath(output);
+    QStringList answers{root, output};
+    page.form->setFolderChooser([&](const QString &, const QString &) { return answers.takeFirst(); });
+    page.form->chooseProject();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return !model.isLoadingProject() && !model.isInspectingModule() && model.state().selectedModule == QStringLiteral("app") &&
+               !model.isLoadingJVMs();
+    }, 30000));
+    page.form->refreshNow();
+    QApplication::setActiveWindow(page.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.window.get()));
+
+    const QString stepName = QStringLiteral("step-") + APKFormSections::rawValue(APKExportFormView::Section::release);
+    auto *step = page.form->findChild<QAbstractButton *>(stepName);
+    ASSERT_NE(step, nullptr);
+    step->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(step, Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page.form->section() == APKExportFormView::Section::release; }));
+    page.form->refreshNow();
+    QWidget *keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->objectName(), stepName);
+    EXPECT_EQ(keys->accessibleDescription(), QStringLiteral("저장 폴더를 지정하세요."));
+
+    auto *field = page.form->panel()->findChild<FileInputField *>();
+    ASSERT_NE(field, nullptr);
+    field->browseButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field->browseButton(), Qt::Key_Space);
+    ASSERT_EQ(model.state().outputFolderPath, output);
+    page.form->refreshNow();
+    field = page.form->panel()->findChild<FileInputField *>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), field->browseButton());
+    keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->objectName(), QStringLiteral("outputFolderBrowse"));
 }

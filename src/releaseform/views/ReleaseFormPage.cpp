@@ -3,6 +3,7 @@
 #include "ui/VeskStyle.h"
 #include "kit/VeskTextScale.h"
 #include "releaseform/views/FormStatusBox.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskLabel.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -126,9 +128,20 @@ void ReleaseFormPage::scheduleRefresh() {
 void ReleaseFormPage::refreshNow() {
     m_refreshScheduled = false;
     refreshHeader();
+    // A step chosen by the keys goes with the old step list: the keys leave it before it goes
+    // (Qt would hand them on to the bars, and a screen reader would say so) and land on the same
+    // step in the new one.
+    std::optional<KeysAcrossRebuild> stepKeys;
+    if (QWidget *steps = m_sideScroll ? m_sideScroll->widget() : nullptr) {
+        stepKeys.emplace(steps);
+        if (QWidget *focus = window()->focusWidget(); focus && steps->isAncestorOf(focus))
+            focus->clearFocus();
+    }
     rebuildSidebar();
     rebuildPanel();
     orderTabs();
+    if (stepKeys && m_sideScroll)
+        stepKeys->land(m_sideScroll->widget());
     if (m_scrollToTop && m_mainScroll) {
         m_scrollToTop = false;
         m_mainScroll->verticalScrollBar()->setValue(0);
