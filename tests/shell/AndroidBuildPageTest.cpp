@@ -3,6 +3,7 @@
 // that answers as the real one does), so the page reads the same whatever this machine has.
 
 #include "android/APKFormController.h"
+#include "android/AndroidToolsController.h"
 #include "android/views/APKExportFormView.h"
 #include "android/views/APKFormSections.h"
 #include "android/views/APKProjectCard.h"
@@ -269,10 +270,11 @@ TEST(AndroidBuildPage, ASectionOpensAtItsTop) {
     EXPECT_EQ(page.form->mainScroll()->verticalScrollBar()->value(), 0);
 }
 
-// The keys stay where they were as the form is drawn anew: on the step chosen with them, which
-// says what it holds, and on the save folder's 「찾아보기…」 once the folder it asked for is in.
-// They went with the old step list and panel, and a screen reader's user heard the platform tab
-// instead.
+// The keys stay where they were as the form is drawn anew: on a step when the tools' summaries
+// change, on the step chosen with them, which says what it holds, and on the save folder's
+// 「찾아보기…」 once the folder it asked for is in. They went with the old step list and panel,
+// and a screen reader's user heard the platform tab instead; the steps redrawn alone went to the
+// end of the Tab order, after the window's toolbar.
 TEST(AndroidBuildPage, TheKeysStayOnTheStepAndTheButtonThatDrewTheFormAnew) {
     AndroidPage page;
     ASSERT_NE(page.form, nullptr);
@@ -291,6 +293,19 @@ TEST(AndroidBuildPage, TheKeysStayOnTheStepAndTheButtonThatDrewTheFormAnew) {
     page.form->refreshNow();
     QApplication::setActiveWindow(page.window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(page.window.get()));
+
+    // The tools' summaries change while the keys are on a step: the steps alone are drawn anew,
+    // the keys stay on theirs, and the steps stay between the header and the panel for Tab.
+    const QString projectStep = QStringLiteral("step-") + APKFormSections::rawValue(APKExportFormView::Section::project);
+    page.form->findChild<QAbstractButton *>(projectStep)->setFocus(Qt::TabFocusReason);
+    emit page.context->androidTools().changed();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), projectStep);
+    page.form->buildButton()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), projectStep) << "the build button, the status, 「찾아보기…」, the steps";
 
     const QString stepName = QStringLiteral("step-") + APKFormSections::rawValue(APKExportFormView::Section::release);
     auto *step = page.form->findChild<QAbstractButton *>(stepName);
