@@ -5,6 +5,7 @@
 #include "inspection/ArtifactInspector.h"
 #include "inspection/InspectionSettings.h"
 #include "inspection/views/ArtifactCheckView.h"
+#include "inspection/views/InspectionGroupsLayout.h"
 #include "app/InspectionServices.h"
 
 #include "QtPrinters.h"
@@ -397,6 +398,11 @@ TEST_F(ArtifactCheckTabView, TheKeysReadTheResultInOrderAndStayOnWhatItMakesAnew
             << when;
     };
     readInOrder("after the first inspection");
+    // A group tab says the line under its title.
+    auto *groups = view->findChild<InspectionGroupsLayout *>();
+    ASSERT_NE(groups, nullptr);
+    for (const InspectionGroupSummary &summary : groups->summaries())
+        EXPECT_EQ(groups->tab(summary.group)->accessibleDescription(), summary.headline);
 
     // 「다시 검사」 by the keys: the result is made anew twice, and the keys end where they were.
     control(QStringLiteral("inspectAgain"))->setFocus(Qt::TabFocusReason);

@@ -74,6 +74,8 @@ InspectionGroupTab::InspectionGroupTab(const InspectionGroupSummary &summary, bo
     const QString title = InspectionGroups::title(summary.group, android);
     setToolTip(title);
     setAccessibleName(title);
+    // The line under the title is what a screen reader says after it, as the eye reads it.
+    setAccessibleDescription(summary.headline);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(4);
