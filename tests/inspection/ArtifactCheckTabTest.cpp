@@ -414,10 +414,18 @@ TEST_F(ArtifactCheckTabView, TheKeysReadTheResultInOrderAndStayOnWhatItMakesAnew
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("inspectAgain"));
 
-    // A group chosen by the keys: the tabs are made anew, the keys stay on the chosen one.
+    // A group chosen by the keys: the tabs are made anew, the keys stay on the chosen one, and
+    // go to no other control on the way (a screen reader says each).
     control(QStringLiteral("groupTab-signing"))->setFocus(Qt::TabFocusReason);
+    QStringList handedTo;
+    const QMetaObject::Connection watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+        if (now)
+            handedTo << now->objectName();
+    });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QObject::disconnect(watch);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("groupTab-signing"));
+    EXPECT_EQ(handedTo, QStringList{QStringLiteral("groupTab-signing")});
     readInOrder("after a group was chosen");
 }

@@ -226,10 +226,13 @@ void InspectionGroupsLayout::chooseGroup(InspectionGroup group) {
 }
 
 void InspectionGroupsLayout::rebuild() {
-    // A tab chosen by the keys goes with the old tabs, and Qt hands the keys on to whatever
-    // follows it as it hides: they go back to the new tab of the same group.
-    const QWidget *focus = window()->focusWidget();
+    // A tab chosen by the keys goes with the old tabs, and Qt would hand the keys on through each
+    // tab as it hides, to the window's bars, and a screen reader would say each: the keys leave
+    // first and go to the new tab of the same group.
+    QWidget *focus = window()->focusWidget();
     const QString keysOn = focus && m_groupColumn->isAncestorOf(focus) ? focus->objectName() : QString();
+    if (!keysOn.isEmpty())
+        focus->clearFocus();
     LayoutEmptying::empty(m_tabsLayout, LayoutEmptying::Disposal::detached);
     LayoutEmptying::empty(m_contentLayout, LayoutEmptying::Disposal::detached);
     const QList<InspectionGroupSummary> all = summaries();
