@@ -100,6 +100,24 @@ struct AndroidPage {
         }));
         form = page ? page->apkForm() : nullptr;
     }
+    // Opens the project Shop as a new user does, the folder chooser answering its folder and then
+    // the output folder; true once its module and the machine's JDKs are read.
+    bool openShop() {
+        writeShopProject(shopRoot);
+        QDir().mkpath(output);
+        answers = {shopRoot, output};
+        form->setFolderChooser([this](const QString &, const QString &) { return answers.takeFirst(); });
+        form->chooseProject();
+        const APKFormController &model = context->apkForm();
+        return TestSupport::waitUntil([&] {
+            return !model.isLoadingProject() && !model.isInspectingModule() && model.state().selectedModule == QStringLiteral("app") &&
+                   !model.isLoadingJVMs();
+        }, 30000);
+    }
+    const QString shopRoot = dir.filePath(QStringLiteral("Shop"));
+    const QString output = dir.filePath(QStringLiteral("builds"));
+    QStringList answers;
+
     ~AndroidPage() {
         for (const IPAJob &job : context->jobQueue().jobs())
             context->jobQueue().cancel(job.id);
@@ -125,19 +143,10 @@ TEST(AndroidBuildPage, EachFormStartsReadingTheMachineOnceItsPageIsFirstShown) {
 TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobForEach) {
     AndroidPage page;
     ASSERT_NE(page.form, nullptr);
+    ASSERT_TRUE(page.openShop());
     APKFormController &model = page.context->apkForm();
-    const QString root = page.dir.filePath(QStringLiteral("Shop"));
-    writeShopProject(root);
-    const QString output = page.dir.filePath(QStringLiteral("builds"));
-    QDir().mkpath(output);
-
-    QStringList answers{root, output};
-    page.form->setFolderChooser([&](const QString &, const QString &) { return answers.takeFirst(); });
-    page.form->chooseProject();
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        return !model.isLoadingProject() && !model.isInspectingModule() && model.state().selectedModule == QStringLiteral("app") &&
-               !model.isLoadingJVMs();
-    }, 30000));
+    const QString &root = page.shopRoot;
+    const QString &output = page.output;
     ASSERT_FALSE(model.state().installedJVMs.isEmpty()) << "the JDKs of the test's machine are found";
     // The build button stays where it is as the state beside it turns ready: the first press
     // meant for it lands on it.
@@ -278,18 +287,7 @@ TEST(AndroidBuildPage, ASectionOpensAtItsTop) {
 TEST(AndroidBuildPage, TheKeysStayOnTheStepAndTheButtonThatDrewTheFormAnew) {
     AndroidPage page;
     ASSERT_NE(page.form, nullptr);
-    APKFormController &model = page.context->apkForm();
-    const QString root = page.dir.filePath(QStringLiteral("Shop"));
-    writeShopProject(root);
-    const QString output = page.dir.filePath(QStringLiteral("builds"));
-    QDir().mkpath(output);
-    QStringList answers{root, output};
-    page.form->setFolderChooser([&](const QString &, const QString &) { return answers.takeFirst(); });
-    page.form->chooseProject();
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        return !model.isLoadingProject() && !model.isInspectingModule() && model.state().selectedModule == QStringLiteral("app") &&
-               !model.isLoadingJVMs();
-    }, 30000));
+    ASSERT_TRUE(page.openShop());
     page.form->refreshNow();
     QApplication::setActiveWindow(page.window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(page.window.get()));
@@ -323,7 +321,7 @@ TEST(AndroidBuildPage, TheKeysStayOnTheStepAndTheButtonThatDrewTheFormAnew) {
     ASSERT_NE(field, nullptr);
     field->browseButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(field->browseButton(), Qt::Key_Space);
-    ASSERT_EQ(model.state().outputFolderPath, output);
+    ASSERT_EQ(page.context->apkForm().state().outputFolderPath, page.output);
     page.form->refreshNow();
     field = page.form->panel()->findChild<FileInputField *>();
     ASSERT_NE(field, nullptr);
