@@ -5,6 +5,7 @@
 #include "inspection/ArtifactInspector.h"
 #include "inspection/InspectionSettings.h"
 #include "inspection/views/ArtifactCheckView.h"
+#include "inspection/views/InspectionGroupsLayout.h"
 #include "app/InspectionServices.h"
 
 #include "QtPrinters.h"
@@ -26,9 +27,12 @@
 #include <QDropEvent>
 #include <QLayout>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -324,4 +328,104 @@ TEST_F(ArtifactCheckTabView, AnInspectionsEndIsSaid) {
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
         EXPECT_EQ(VeskAccessible::lastAnnouncement(&view), c.said) << c.path;
     }
+}
+
+namespace {
+
+// The controls Tab visits from `from` until it reaches `until` (or comes round to `from`).
+QList<QWidget *> tabRun(QWidget *from, QWidget *until) {
+    QList<QWidget *> visited;
+    // What a redraw replaced goes, and what it made shows, at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    from->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now == until || now == from)
+            break;
+        visited << now;
+    }
+    return visited;
+}
+
+} // namespace
+
+// A result is read with the keys as the eye reads it: Tab goes from 「파일 선택…」 into the result,
+// not first to the window's toolbar made before it, and the keys on a control the result makes
+// anew stay on it: 「다시 검사」 (off while the inspection runs, the keys wait on the result
+// meanwhile) and a group tab. They went to the toolbar, or to nothing, and a screen reader's user
+// heard nothing until Tab found the page again.
+TEST_F(ArtifactCheckTabView, TheKeysReadTheResultInOrderAndStayOnWhatItMakesAnew) {
+    Controller controller([](const QString &path) { return [path] { return made(path); }; });
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *view = new ArtifactCheckView(controller, {}, AppPlatform::android, defaults());
+    column->addWidget(view);
+    // The window's toolbar, made before any result.
+    auto *toolbar = new QPushButton(QStringLiteral("테마"));
+    column->addWidget(toolbar);
+    window.resize(1000, 900);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto *picker = view->findChild<QAbstractButton *>();
+    for (auto *button : view->findChildren<QAbstractButton *>())
+        if (button->text() == QStringLiteral("파일 선택…"))
+            picker = button;
+    ASSERT_EQ(picker->text(), QStringLiteral("파일 선택…"));
+
+    controller.inspect(QStringLiteral("/x/first.apk"), AppPlatform::android);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.state(AppPlatform::android).kind == State::Kind::finished; }));
+    // The result made before goes at the next turn of the event loop.
+    const auto control = [&](const QString &name) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return view->findChild<QWidget *>(name);
+    };
+    const auto readInOrder = [&](const char *when) {
+        const QList<QWidget *> run = tabRun(picker, toolbar);
+        ASSERT_FALSE(run.isEmpty()) << when;
+        EXPECT_EQ(run.first(), control(QStringLiteral("revealArtifact"))) << when;
+        EXPECT_EQ(QApplication::focusWidget(), toolbar) << when << ": the result comes before the toolbar";
+        for (QWidget *w : run)
+            EXPECT_TRUE(view->isAncestorOf(w)) << when << ": " << w->metaObject()->className();
+        QStringList tabs;
+        for (QWidget *w : run)
+            if (w->objectName().startsWith(QStringLiteral("groupTab-")))
+                tabs << w->objectName();
+        EXPECT_EQ(tabs, (QStringList{QStringLiteral("groupTab-app"), QStringLiteral("groupTab-signing"),
+                                     QStringLiteral("groupTab-privacy"), QStringLiteral("groupTab-build")}))
+            << when;
+    };
+    readInOrder("after the first inspection");
+    // A group tab says the line under its title.
+    auto *groups = view->findChild<InspectionGroupsLayout *>();
+    ASSERT_NE(groups, nullptr);
+    for (const InspectionGroupSummary &summary : groups->summaries())
+        EXPECT_EQ(groups->tab(summary.group)->accessibleDescription(), summary.headline);
+
+    // 「다시 검사」 by the keys: the result is made anew twice, and the keys end where they were.
+    control(QStringLiteral("inspectAgain"))->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control(QStringLiteral("inspectAgain")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(controller.isRunning(AppPlatform::android));
+    EXPECT_EQ(QApplication::focusWidget(), control(QStringLiteral("revealArtifact"))) << "waiting while it runs";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.state(AppPlatform::android).kind == State::Kind::finished; }));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("inspectAgain"));
+
+    // A group chosen by the keys: the tabs are made anew, the keys stay on the chosen one, and
+    // go to no other control on the way (a screen reader says each).
+    control(QStringLiteral("groupTab-signing"))->setFocus(Qt::TabFocusReason);
+    QStringList handedTo;
+    const QMetaObject::Connection watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+        if (now)
+            handedTo << now->objectName();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QObject::disconnect(watch);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("groupTab-signing"));
+    EXPECT_EQ(handedTo, QStringList{QStringLiteral("groupTab-signing")});
+    readInOrder("after a group was chosen");
 }

@@ -3,7 +3,9 @@
 // that answers as the real one does), so the page reads the same whatever this machine has.
 
 #include "android/APKFormController.h"
+#include "android/AndroidToolsController.h"
 #include "android/views/APKExportFormView.h"
+#include "android/views/APKFormSections.h"
 #include "android/views/APKProjectCard.h"
 #include "app/AppContext.h"
 #include "app/RootNavigation.h"
@@ -28,6 +30,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,20 @@ void writeAndroidPageFile(const QString &path, const QByteArray &text) {
     file.write(text);
 }
 
+// A Gradle project "Shop" with one app module; its gradlew fails.
+void writeShopProject(const QString &root) {
+    writeAndroidPageFile(root + QStringLiteral("/settings.gradle"), "rootProject.name = 'Shop'\ninclude ':app'\n");
+    writeAndroidPageFile(root + QStringLiteral("/build.gradle"), "");
+    writeAndroidPageFile(root + QStringLiteral("/gradlew"), "#!/bin/sh\nexit 1\n");
+    QFile::setPermissions(root + QStringLiteral("/gradlew"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    writeAndroidPageFile(root + QStringLiteral("/app/build.gradle"), androidPageAppScript);
+    writeAndroidPageFile(root + QStringLiteral("/app/src/main/AndroidManifest.xml"),
+                         "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
+                         "  <application android:label=\"@string/app_name\" />\n</manifest>\n");
+    writeAndroidPageFile(root + QStringLiteral("/app/src/main/res/values/strings.xml"),
+                         "<resources>\n  <string name=\"app_name\">Shop</string>\n</resources>\n");
+}
+
 // The page of the Android build tab in a main window of its own.
 struct AndroidPage {
     QTemporaryDir dir;
@@ -83,6 +100,24 @@ struct AndroidPage {
         }));
         form = page ? page->apkForm() : nullptr;
     }
+    // Opens the project Shop as a new user does, the folder chooser answering its folder and then
+    // the output folder; true once its module and the machine's JDKs are read.
+    bool openShop() {
+        writeShopProject(shopRoot);
+        QDir().mkpath(output);
+        answers = {shopRoot, output};
+        form->setFolderChooser([this](const QString &, const QString &) { return answers.takeFirst(); });
+        form->chooseProject();
+        const APKFormController &model = context->apkForm();
+        return TestSupport::waitUntil([&] {
+            return !model.isLoadingProject() && !model.isInspectingModule() && model.state().selectedModule == QStringLiteral("app") &&
+                   !model.isLoadingJVMs();
+        }, 30000);
+    }
+    const QString shopRoot = dir.filePath(QStringLiteral("Shop"));
+    const QString output = dir.filePath(QStringLiteral("builds"));
+    QStringList answers;
+
     ~AndroidPage() {
         for (const IPAJob &job : context->jobQueue().jobs())
             context->jobQueue().cancel(job.id);
@@ -108,28 +143,10 @@ TEST(AndroidBuildPage, EachFormStartsReadingTheMachineOnceItsPageIsFirstShown) {
 TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobForEach) {
     AndroidPage page;
     ASSERT_NE(page.form, nullptr);
+    ASSERT_TRUE(page.openShop());
     APKFormController &model = page.context->apkForm();
-    const QString root = page.dir.filePath(QStringLiteral("Shop"));
-    writeAndroidPageFile(root + QStringLiteral("/settings.gradle"), "rootProject.name = 'Shop'\ninclude ':app'\n");
-    writeAndroidPageFile(root + QStringLiteral("/build.gradle"), "");
-    writeAndroidPageFile(root + QStringLiteral("/gradlew"), "#!/bin/sh\nexit 1\n");
-    QFile::setPermissions(root + QStringLiteral("/gradlew"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    writeAndroidPageFile(root + QStringLiteral("/app/build.gradle"), androidPageAppScript);
-    writeAndroidPageFile(root + QStringLiteral("/app/src/main/AndroidManifest.xml"),
-                         "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
-                         "  <application android:label=\"@string/app_name\" />\n</manifest>\n");
-    writeAndroidPageFile(root + QStringLiteral("/app/src/main/res/values/strings.xml"),
-                         "<resources>\n  <string name=\"app_name\">Shop</string>\n</resources>\n");
-    const QString output = page.dir.filePath(QStringLiteral("builds"));
-    QDir().mkpath(output);
-
-    QStringList answers{root, output};
-    page.form->setFolderChooser([&](const QString &, const QString &) { return answers.takeFirst(); });
-    page.form->chooseProject();
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        return !model.isLoadingProject() && !model.isInspectingModule() && model.state().selectedModule == QStringLiteral("app") &&
-               !model.isLoadingJVMs();
-    }, 30000));
+    const QString &root = page.shopRoot;
+    const QString &output = page.output;
     ASSERT_FALSE(model.state().installedJVMs.isEmpty()) << "the JDKs of the test's machine are found";
     // The build button stays where it is as the state beside it turns ready: the first press
     // meant for it lands on it.
@@ -260,4 +277,56 @@ TEST(AndroidBuildPage, ASectionOpensAtItsTop) {
     page.form->selectSection(*scrolled == Section::environment ? Section::release : Section::environment);
     page.form->refreshNow();
     EXPECT_EQ(page.form->mainScroll()->verticalScrollBar()->value(), 0);
+}
+
+// The keys stay where they were as the form is drawn anew: on a step when the tools' summaries
+// change, on the step chosen with them, which says what it holds, and on the save folder's
+// 「찾아보기…」 once the folder it asked for is in. They went with the old step list and panel,
+// and a screen reader's user heard the platform tab instead; the steps redrawn alone went to the
+// end of the Tab order, after the window's toolbar.
+TEST(AndroidBuildPage, TheKeysStayOnTheStepAndTheButtonThatDrewTheFormAnew) {
+    AndroidPage page;
+    ASSERT_NE(page.form, nullptr);
+    ASSERT_TRUE(page.openShop());
+    page.form->refreshNow();
+    QApplication::setActiveWindow(page.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.window.get()));
+
+    // The tools' summaries change while the keys are on a step: the steps alone are drawn anew,
+    // the keys stay on theirs, and the steps stay between the header and the panel for Tab.
+    const QString projectStep = QStringLiteral("step-") + APKFormSections::rawValue(APKExportFormView::Section::project);
+    page.form->findChild<QAbstractButton *>(projectStep)->setFocus(Qt::TabFocusReason);
+    emit page.context->androidTools().changed();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), projectStep);
+    page.form->buildButton()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), projectStep) << "the build button, the status, 「찾아보기…」, the steps";
+
+    const QString stepName = QStringLiteral("step-") + APKFormSections::rawValue(APKExportFormView::Section::release);
+    auto *step = page.form->findChild<QAbstractButton *>(stepName);
+    ASSERT_NE(step, nullptr);
+    step->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(step, Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page.form->section() == APKExportFormView::Section::release; }));
+    page.form->refreshNow();
+    QWidget *keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->objectName(), stepName);
+    EXPECT_EQ(keys->accessibleDescription(), QStringLiteral("저장 폴더를 지정하세요."));
+
+    auto *field = page.form->panel()->findChild<FileInputField *>();
+    ASSERT_NE(field, nullptr);
+    field->browseButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field->browseButton(), Qt::Key_Space);
+    ASSERT_EQ(page.context->apkForm().state().outputFolderPath, page.output);
+    page.form->refreshNow();
+    field = page.form->panel()->findChild<FileInputField *>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), field->browseButton());
+    keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->objectName(), QStringLiteral("outputFolderBrowse"));
 }

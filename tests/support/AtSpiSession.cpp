@@ -175,8 +175,9 @@ Listener::Listener(const QStringList &types) {
         return;
     }
     m_ready = false;
-    // The bridge learns of a newly registered type from the registry in its own time: a probe's
-    // description changes until the listener hears it.
+    // The bridge learns of a newly registered type from the registry in its own time (and one
+    // starting meanwhile only when the reader makes it ask again): a probe's description changes
+    // until the listener hears it.
     QWidget probe;
     for (int round = 0; round < 200 && !m_ready; ++round) {
         const QString word = QStringLiteral("probe %1").arg(round);

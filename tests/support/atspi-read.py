@@ -4,7 +4,9 @@ the tests that run on a display of their own (AtSpiSession.h).
 
   atspi-read.py tree PID              prints the program's tree as one JSON object
   atspi-read.py listen PID TYPE...    prints "ready" once the registry has the event types, then
-                                      each event of the program as one JSON line, until killed
+                                      each event of the program as one JSON line, until killed;
+                                      the last type is the caller's probe: until the program sends
+                                      one, its bridge is made to read the registry again each second
 
 Elements: {"role", "name", "description", "text" (only with a text interface), "states",
 "children"}. Events: {"type", "role", "name", "description", "detail1", "data"}, with the source's role, name and
@@ -15,6 +17,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 MAX_DEPTH = 60
 MAX_CHILDREN = 400
@@ -83,6 +86,33 @@ def listen(pid, types):
             print(json.dumps({"type": event.type, "error": str(error)}), flush=True)
 
     pyatspi.Registry.registerEventListener(heard, *types)
+    # The program's bridge learns which events are wanted by asking the registry when it starts and
+    # again each time a listener comes or goes. A listener that registers while the bridge starts,
+    # after its first question and before it follows the changes, goes unheard, and the bridge sends
+    # none of its events; the caller's probe (the last type) then never arrives. Until it does, a
+    # second listener, which hears nothing, comes and goes each second, and the bridge asks again.
+    probe = types[-1]
+    answered = []
+
+    def nudge():
+        if answered:
+            return False
+        pyatspi.Registry.registerEventListener(ignore, probe)
+        pyatspi.Registry.deregisterEventListener(ignore, probe)
+        return True
+
+    def ignore(event):
+        pass
+
+    def probe_heard(event):
+        try:
+            if event.host_application is not None and event.host_application.get_process_id() == pid:
+                answered.append(True)
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(probe_heard, probe)
+    GLib.timeout_add(1000, nudge)
     print("ready", flush=True)
     pyatspi.Registry.start()
 

@@ -79,7 +79,7 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
             }
         }
         if (!isRefreshScheduled())
-            rebuildSidebar();
+            refreshSteps();
     });
     // The sidebar's tool summaries follow a new project or module even with no tool section open.
     for (auto signal : {&APKFormController::gradleRootPathChanged, &APKFormController::selectedModuleChanged})

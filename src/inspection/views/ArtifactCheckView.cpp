@@ -9,6 +9,7 @@
 #include "ui/DeferredContent.h"
 #include "ui/FileDropZone.h"
 #include "ui/FlowLayout.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -129,6 +130,7 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, Recent
     zone->addWidget(recent, 0, Qt::AlignVCenter);
 
     auto *picker = new VeskFilledButton(tr("파일 선택…"), 34);
+    m_picker = picker;
     picker->setSymbol(QStringLiteral("folder"));
     picker->setToolTip(askingTexts(platform).pickerTip.arg(PlatformWords::shortcut(QKeySequence::Open)));
     connect(picker, &QAbstractButton::clicked, this, &ArtifactCheckView::chooseFile);
@@ -231,11 +233,13 @@ QWidget *ArtifactCheckView::fileHeader(const QString &path, const ArtifactInspec
     flowPolicy.setHeightForWidth(true);
     buttons->setSizePolicy(flowPolicy);
     auto *reveal = new VeskOutlineButton(PlatformWords::revealInFileManager(), false, 28);
+    reveal->setObjectName(QStringLiteral("revealArtifact"));
     reveal->setSymbol(QStringLiteral("folder"));
     connect(reveal, &QAbstractButton::clicked, this, [this] { m_controller.revealInFileManager(m_platform); });
     buttonsLayout->addWidget(reveal);
     if (inspection) {
         auto *copy = new VeskOutlineButton(tr("원본 출력 복사"), false, 28);
+        copy->setObjectName(QStringLiteral("copyRawOutput"));
         copy->setSymbol(QStringLiteral("doc.on.doc"));
         copy->setEnabled(!inspection->rawOutputs.isEmpty());
         copy->setToolTip(inspection->rawOutputs.isEmpty()
@@ -245,6 +249,7 @@ QWidget *ArtifactCheckView::fileHeader(const QString &path, const ArtifactInspec
         buttonsLayout->addWidget(copy);
     }
     auto *again = new VeskOutlineButton(tr("다시 검사"), false, 28);
+    again->setObjectName(QStringLiteral("inspectAgain"));
     again->setSymbol(QStringLiteral("arrow.clockwise"));
     again->setEnabled(!m_controller.isRunning(m_platform));
     connect(again, &QAbstractButton::clicked, this, &ArtifactCheckView::reinspect);
@@ -264,7 +269,7 @@ QWidget *ArtifactCheckView::fileHeader(const QString &path, const ArtifactInspec
     return header;
 }
 
-QWidget *ArtifactCheckView::findings(const ArtifactInspection &inspection) {
+InspectionGroupsLayout *ArtifactCheckView::findings(const ArtifactInspection &inspection) {
     std::optional<InspectionGroupsLayout::DownloadSizeState> size;
     if (inspection.platform == AppPlatform::android) {
         using Kind = ArtifactCheckController::DownloadSizeState::Kind;
@@ -296,14 +301,23 @@ QString ArtifactCheckView::resultWords(const State &state) {
 
 void ArtifactCheckView::rebuildResult() {
     const int scroll = m_scroll->verticalScrollBar() ? m_scroll->verticalScrollBar()->value() : 0;
+    // The control the keys were on goes with the old result: they go to its like in the new one.
+    const QWidget *focus = window()->focusWidget();
+    const bool keysInResult = m_result && focus && m_result->isAncestorOf(focus);
+    const QString wanted = !keysInResult                                          ? QString()
+                           : focus == m_keysParked && !m_keysAfterRun.isEmpty() ? m_keysAfterRun
+                                                                                 : focus->objectName();
     if (m_result) {
         m_column->removeWidget(m_result);
         m_result->deleteLater();
         m_result = nullptr;
     }
     const State state = m_controller.state(m_platform);
-    if (state.kind == State::Kind::idle)
+    if (state.kind == State::Kind::idle) {
+        if (keysInResult)
+            landKeys(wanted);
         return;
+    }
     m_result = new QWidget;
     auto *layout = vbox(m_result, 16);
     auto *card = surface();
@@ -332,9 +346,55 @@ void ArtifactCheckView::rebuildResult() {
             card->addContent(notices);
         }
         layout->addWidget(card);
-        layout->addWidget(findings(inspection));
+        InspectionGroupsLayout *groups = findings(inspection);
+        connect(groups, &InspectionGroupsLayout::rebuilt, this, &ArtifactCheckView::orderTabs);
+        layout->addWidget(groups);
     }
     m_column->insertWidget(m_column->count() - 1, m_result);
+    m_result->show();
+    orderTabs();
+    if (keysInResult)
+        landKeys(wanted);
     if (m_scroll->verticalScrollBar())
         m_scroll->verticalScrollBar()->setValue(scroll);
+}
+
+void ArtifactCheckView::orderTabs() {
+    // A control joins the window's Tab order at its end when it is made: a result made after the
+    // window's toolbar came after it, and Tab went from 「파일 선택…」 to the toolbar first. The
+    // result's controls follow the picker in the order the eye reads them.
+    if (!m_result)
+        return;
+    QList<QWidget *> order{m_picker};
+    const std::function<void(const QWidget *)> collect = [&](const QWidget *part) {
+        for (QObject *child : part->children())
+            if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow()) {
+                if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                    order << w;
+                collect(w);
+            }
+    };
+    collect(m_result);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void ArtifactCheckView::landKeys(const QString &wanted) {
+    const auto takes = [this](QWidget *w) {
+        return w && w->isEnabled() && (!m_result || w->isVisibleTo(m_result)) && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget *target = m_result && !wanted.isEmpty() ? m_result->findChild<QWidget *>(wanted) : nullptr;
+    if (takes(target)) {
+        m_keysAfterRun.clear();
+        m_keysParked.clear();
+    } else {
+        // Until the control comes back, the keys wait on the result's first control, else on the
+        // picker.
+        target = m_result ? KeysAcrossRebuild::firstControl(m_result) : nullptr;
+        if (!takes(target))
+            target = m_picker;
+        m_keysAfterRun = wanted;
+        m_keysParked = target;
+    }
+    target->setFocus(Qt::OtherFocusReason);
 }

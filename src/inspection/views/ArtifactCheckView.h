@@ -4,11 +4,13 @@
 #include "inspection/ArtifactCheckController.h"
 #include "ui/FileDropZone.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 class Defaults;
+class InspectionGroupsLayout;
 class QScrollArea;
 class QVBoxLayout;
 class ToastOverlay;
@@ -53,8 +55,10 @@ private:
     // What a screen reader is told when an inspection ends.
     static QString resultWords(const State &state);
     void rebuildResult();
+    void orderTabs();
+    void landKeys(const QString &wanted);
     QWidget *fileHeader(const QString &path, const ArtifactInspection *inspection);
-    QWidget *findings(const ArtifactInspection &inspection);
+    InspectionGroupsLayout *findings(const ArtifactInspection &inspection);
     void fillRecentMenu();
 
     ArtifactCheckController &m_controller;
@@ -67,5 +71,10 @@ private:
     QVBoxLayout *m_column;
     ToastOverlay *m_toast;
     class QMenu *m_recentMenu;
+    QWidget *m_picker;
     bool m_wasRunning = false;
+    // The control the keys were on when a result without it took its place (「다시 검사」 is off
+    // while the inspection runs), and the control they wait on meanwhile.
+    QString m_keysAfterRun;
+    QPointer<QWidget> m_keysParked;
 };

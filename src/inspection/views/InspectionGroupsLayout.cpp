@@ -74,6 +74,8 @@ InspectionGroupTab::InspectionGroupTab(const InspectionGroupSummary &summary, bo
     const QString title = InspectionGroups::title(summary.group, android);
     setToolTip(title);
     setAccessibleName(title);
+    // The line under the title is what a screen reader says after it, as the eye reads it.
+    setAccessibleDescription(summary.headline);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(4);
@@ -224,6 +226,13 @@ void InspectionGroupsLayout::chooseGroup(InspectionGroup group) {
 }
 
 void InspectionGroupsLayout::rebuild() {
+    // A tab chosen by the keys goes with the old tabs, and Qt would hand the keys on through each
+    // tab as it hides, to the window's bars, and a screen reader would say each: the keys leave
+    // first and go to the new tab of the same group.
+    QWidget *focus = window()->focusWidget();
+    const QString keysOn = focus && m_groupColumn->isAncestorOf(focus) ? focus->objectName() : QString();
+    if (!keysOn.isEmpty())
+        focus->clearFocus();
     LayoutEmptying::empty(m_tabsLayout, LayoutEmptying::Disposal::detached);
     LayoutEmptying::empty(m_contentLayout, LayoutEmptying::Disposal::detached);
     const QList<InspectionGroupSummary> all = summaries();
@@ -245,6 +254,13 @@ void InspectionGroupsLayout::rebuild() {
         addAndroidContent(summary);
     else
         addIOSContent(summary);
+    emit rebuilt();
+    if (!keysOn.isEmpty())
+        if (auto *tab = m_groupColumn->findChild<QWidget *>(keysOn, Qt::FindDirectChildrenOnly)) {
+            // Shown now, not at the layout's next turn: a hidden control takes no keys.
+            tab->show();
+            tab->setFocus(Qt::OtherFocusReason);
+        }
 }
 
 QWidget *InspectionGroupsLayout::sectionCard(const InspectionGroupSummary::Section &section) const {

@@ -77,6 +77,11 @@ public:
     // What a tab click does: stores the group's raw value and shows it.
     void chooseGroup(InspectionGroup group);
 
+signals:
+    // The tabs and the shown group were made anew (a group chosen): they joined the window's Tab
+    // order at its end, and the page puts them back in reading order.
+    void rebuilt();
+
 private:
     void rebuild();
     QWidget *sectionCard(const InspectionGroupSummary::Section &section) const;

@@ -25,7 +25,11 @@ class StepRow : public QAbstractButton {
 public:
     StepRow(const ExportSidebarItem &item, bool selected, QWidget *parent) : QAbstractButton(parent), m_selected(selected) {
         setCursor(Qt::PointingHandCursor);
+        // Found again by its step when the list is made anew under the keys.
+        setObjectName(QStringLiteral("step-") + item.id);
         setAccessibleName(item.title);
+        // What the row says under its title, as the eye reads it: the step's summary or its problem.
+        setAccessibleDescription(item.detail);
         setCheckable(false);
         auto *stack = new QVBoxLayout(this);
         stack->setContentsMargins(12, 9, 12, 9);

@@ -19,6 +19,13 @@ FormPanelState removeFormPanel(QPointer<QWidget> &panel, QScrollArea *scroll, QL
     rings.clear();
     ringTargets.clear();
     if (panel) {
+        // The keys leave the old panel before it hides: Qt would hand them on to whatever follows
+        // it in the Tab order (the window's toolbar), and a screen reader would say that first.
+        // The new panel takes them, under a dialog too, for when the window has the keys again.
+        if (QWidget *focus = panel->window()->focusWidget(); focus && panel->isAncestorOf(focus)) {
+            state.keys.emplace(panel);
+            focus->clearFocus();
+        }
         panel->hide();
         panel->setParent(nullptr);
         panel->deleteLater();
@@ -39,10 +46,10 @@ void ringFormTargets(QList<QPointer<QWidget>> &targets, QList<FocusHighlight *> 
 
 void restoreFormPanel(QWidget *panel, QScrollArea *scroll, const FormPanelState &state) {
     scroll->verticalScrollBar()->setValue(state.scroll);
+    if (state.keys)
+        state.keys->land(panel);
     if (state.focusedName.isEmpty())
         return;
-    if (auto *edit = panel->findChild<QLineEdit *>(state.focusedName)) {
-        edit->setFocus(Qt::OtherFocusReason);
+    if (auto *edit = panel->findChild<QLineEdit *>(state.focusedName); edit && edit->hasFocus())
         edit->setCursorPosition(state.cursor);
-    }
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "ui/KeysAcrossRebuild.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class FocusHighlight;
 class QScrollArea;
@@ -14,6 +18,9 @@ struct FormPanelState {
     QString focusedName; // the field being typed in, by object name
     int cursor = 0;
     int scroll = 0;
+    // The keys were on a control of the old panel (a button pressed by the keys, a field), noted
+    // by KeysAcrossRebuild; empty when they were elsewhere.
+    std::optional<KeysAcrossRebuild> keys;
 };
 
 // Takes the old panel out of the page at once, so nothing finds its fields any more (it is deleted
@@ -25,5 +32,6 @@ FormPanelState removeFormPanel(QPointer<QWidget> &panel, QScrollArea *scroll, QL
 // place first.
 void ringFormTargets(QList<QPointer<QWidget>> &targets, QList<FocusHighlight *> &rings);
 
-// Puts the scroll position back and gives the keyboard to the new field of the same name.
+// Puts the scroll position back and gives the keyboard to the new control of the same name, else
+// to the panel's first control, with the caret where it was in a field.
 void restoreFormPanel(QWidget *panel, QScrollArea *scroll, const FormPanelState &state);

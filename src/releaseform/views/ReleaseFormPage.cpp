@@ -126,13 +126,40 @@ void ReleaseFormPage::scheduleRefresh() {
 void ReleaseFormPage::refreshNow() {
     m_refreshScheduled = false;
     refreshHeader();
+    const std::optional<KeysAcrossRebuild> stepKeys = keysOffSteps();
     rebuildSidebar();
     rebuildPanel();
     orderTabs();
+    landOnSteps(stepKeys);
     if (m_scrollToTop && m_mainScroll) {
         m_scrollToTop = false;
         m_mainScroll->verticalScrollBar()->setValue(0);
     }
+}
+
+void ReleaseFormPage::refreshSteps() {
+    const std::optional<KeysAcrossRebuild> stepKeys = keysOffSteps();
+    rebuildSidebar();
+    orderTabs();
+    landOnSteps(stepKeys);
+}
+
+std::optional<KeysAcrossRebuild> ReleaseFormPage::keysOffSteps() {
+    // A step chosen by the keys goes with the old step list: the keys leave it before it goes
+    // (Qt would hand them on to the bars, and a screen reader would say so) and land on the same
+    // step in the new one.
+    QWidget *steps = m_sideScroll ? m_sideScroll->widget() : nullptr;
+    if (!steps)
+        return std::nullopt;
+    std::optional<KeysAcrossRebuild> keys(std::in_place, steps);
+    if (QWidget *focus = window()->focusWidget(); focus && steps->isAncestorOf(focus))
+        focus->clearFocus();
+    return keys;
+}
+
+void ReleaseFormPage::landOnSteps(const std::optional<KeysAcrossRebuild> &keys) {
+    if (keys && m_sideScroll)
+        keys->land(m_sideScroll->widget());
 }
 
 void ReleaseFormPage::orderTabs() {

@@ -2,6 +2,7 @@
 
 #include "base/AppPlatform.h"
 #include "releaseform/FormFocusTarget.h"
+#include "ui/KeysAcrossRebuild.h"
 
 #include <QWidget>
 
@@ -74,6 +75,9 @@ protected:
     virtual void refreshHeader() = 0;
     virtual void rebuildSidebar() = 0;
     virtual void rebuildPanel() = 0;
+    // Draws the step sidebar alone anew (its summaries changed), keeping the keys on their step
+    // and the steps in their place in the Tab order.
+    void refreshSteps();
 
     VeskLabel *m_title = nullptr;
     VeskFilledButton *m_buildButton = nullptr;
@@ -86,6 +90,9 @@ protected:
 
 private:
     void orderTabs();
+    // Takes the keys off the step list about to go, noting the step they were on.
+    std::optional<KeysAcrossRebuild> keysOffSteps();
+    void landOnSteps(const std::optional<KeysAcrossRebuild> &keys);
 
     QWidget *m_header = nullptr;
     FolderChooser m_chooser;

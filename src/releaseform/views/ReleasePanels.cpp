@@ -116,6 +116,8 @@ OutputPanel::OutputPanel(const ReleaseFormModel &model, const QString &folderPat
         empty ? tr("%1 둘 폴더…").arg(TextRules::withParticle(model.artifactLabel(), TextRules::Particle::object))
               : folderPath,
         empty, content);
+    // Found again by name in the panel made anew once the chosen folder is in.
+    m_field->browseButton()->setObjectName(QStringLiteral("outputFolderBrowse"));
     connect(m_field, &FileInputField::activated, this, [chooseFolder] {
         if (chooseFolder)
             chooseFolder();

@@ -16,6 +16,7 @@
 #include "support/appstoreconnect/FakeTestFlightAPI.h"
 #include "support/credentials/FakeGoogleOAuth.h"
 #include "support/credentials/TestKeys.h"
+#include "support/inspection/AndroidFixtures.h"
 #include "support/ios/ProfileFixtures.h"
 #include "support/play/FakePlayPublisherAPI.h"
 
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QRegularExpression>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -337,7 +339,7 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <folder> <cert.pem> <key.pem>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <folder> <cert.pem> <key.pem> [<artifacts folder>]\n", argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -457,5 +459,22 @@ int main(int argc, char **argv) {
 
     std::printf("ready\n");
     std::fflush(stdout);
+    // A real APK and AAB for the artifact check, built by Debian's Android tools as the tests
+    // build theirs; they take a few seconds, so the fakes answer first.
+    if (argc > 4)
+        QTimer::singleShot(0, [&] {
+            const QString artifacts = QString::fromLocal8Bit(argv[4]);
+            const AndroidFixtures::Artifacts &built = AndroidFixtures::artifacts();
+            QDir().mkpath(artifacts);
+            const bool copied = built.error.isEmpty() &&
+                                QFile::copy(built.apk, artifacts + QStringLiteral("/sample.apk")) &&
+                                QFile::copy(built.aab, artifacts + QStringLiteral("/sample.aab"));
+            if (copied)
+                std::printf("artifacts ready\n");
+            else
+                std::fprintf(stderr, "the sample APK was not built: %s\n", qPrintable(built.error));
+            std::fflush(stdout);
+            std::fflush(stderr);
+        });
     return app.exec();
 }

@@ -14,7 +14,11 @@
 #     -s  the folder for this try (default a new /tmp/dovenrik-try.XXXXXX). It keeps the fresh
 #         home folder (home/), the fakes' log (fake.log) and the key files to add in the program:
 #         keys/AuthKey_<KEY ID>.p8 with keys/connect-key.txt (issuer and key ID), and
-#         keys/play-service-account.json. Give the same folder again to go on with that user.
+#         keys/play-service-account.json; and files to open in the program: an Android project
+#         whose gradlew prints what Gradle prints (files/android, made by make-android-project.sh;
+#         its outcome is set in files/android/.fake-gradle/plan), and a real signed APK and AAB
+#         (files/sample.apk, files/sample.aab, there a few seconds after the start, once fake.log
+#         says "artifacts ready"). Give the same folder again to go on with that user.
 #     COMMAND replaces the program (a shell, say, to look around inside the namespace).
 # The program needs a display: start an X server first and pass DISPLAY, e.g.
 #   Xvfb :71 -screen 0 1600x1000x24 -nolisten tcp &  DISPLAY=:71 tests/support/tries/run-against-fake-stores.sh
@@ -43,7 +47,7 @@ if [[ "${1:-}" == "--inside" ]]; then
     export SSL_CERT_DIR="$state/tls/certs" SSL_CERT_FILE="$state/tls/certs/ca-certificates.crt"
 
     "$build/tests/dovenrik_fake_store_hosts" "$state/keys" "$state/tls/server.pem" "$state/tls/server.key" \
-        >"$state/fake.log" 2>&1 &
+        "$state/files" >"$state/fake.log" 2>&1 &
     fake=$!
     trap 'kill "$fake" 2>/dev/null || true' EXIT
     for _ in $(seq 100); do
@@ -70,7 +74,7 @@ while getopts "b:s:" option; do
     case $option in
     b) build=$(cd "$OPTARG" && pwd) ;;
     s) mkdir -p "$OPTARG" && state=$(cd "$OPTARG" && pwd) ;;
-    *) sed -n '2,30p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,34p' "$0" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -84,7 +88,8 @@ shift $((OPTIND - 1))
 tls="$state/tls"
 hosts=(api.appstoreconnect.apple.com store-001.blobstore.apple.com androidpublisher.googleapis.com
        oauth2.googleapis.com is1-ssl.mzstatic.com play-lh.googleusercontent.com)
-mkdir -p "$tls" "$state/keys"
+mkdir -p "$tls" "$state/keys" "$state/files"
+[[ -d "$state/files/android" ]] || "$here/make-android-project.sh" "$state/files/android" >/dev/null
 # A folder from an earlier try keeps its certificate unless it lacks one of the names.
 if [[ ! -f "$tls/server.pem" ]] ||
     ! openssl x509 -in "$tls/server.pem" -noout -text | grep -q "DNS:${hosts[-1]}\b"; then
