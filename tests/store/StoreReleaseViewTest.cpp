@@ -16,6 +16,7 @@
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
 #include "storeediting/views/StorePlanPanel.h"
+#include "storeediting/views/StorePlanPopover.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskAccessible.h"
@@ -185,6 +186,94 @@ TEST(StoreReleaseView, theKeysStayOnThePlanButtonWhenItChangesShape) {
     c.drafts().discardChanges();
     ASSERT_NE(qobject_cast<VeskOutlineButton *>(view.planButton()), nullptr);
     EXPECT_TRUE(view.planButton()->hasFocus());
+}
+
+// Ctrl+S, named on the plan button, opens the plan as the button does, whichever shape the
+// button has and wherever on the page the keys are. The count's button put its text's mnemonic
+// in place of the key with each new count, and the key did nothing.
+TEST(StoreReleaseView, ctrlSOpensThePlanWhateverTheButtonSays) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const auto opensWithCtrlS = [&](QWidget *from) {
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, Qt::Key_S, Qt::ControlModifier);
+        return view.planPopover() != nullptr;
+    };
+    const auto closePlan = [&] {
+        QPointer<StorePlanPopover> popover = view.planPopover();
+        popover->close();
+        return TestSupport::waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return popover.isNull();
+        });
+    };
+
+    c.drafts().setNotes(QStringLiteral("new notes"));
+    c.drafts().setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    ASSERT_NE(qobject_cast<VeskFilledButton *>(view.planButton()), nullptr);
+    ASSERT_EQ(view.planButton()->text(), QStringLiteral("적용할 변경 2"));
+    EXPECT_TRUE(opensWithCtrlS(view.planButton()));
+    ASSERT_TRUE(!view.planPopover() || closePlan());
+    EXPECT_TRUE(opensWithCtrlS(view.discardButton()));
+    ASSERT_TRUE(!view.planPopover() || closePlan());
+
+    c.drafts().discardChanges();
+    ASSERT_NE(qobject_cast<VeskOutlineButton *>(view.planButton()), nullptr);
+    EXPECT_TRUE(opensWithCtrlS(view.planButton()));
+}
+
+// The plan opens as a dialog named by its title, found under its button, with the keys inside
+// it; when it closes they are on the button again. A change of the screenshots, which the plan
+// shows only as pictures, is an item that tells it in words, and so does its revert. The plan
+// was an unnamed frame with nothing focused, and a screen reader heard nothing of a reorder.
+TEST(StoreReleaseView, thePlanIsANamedDialogThatTakesTheKeysAndTellsAReorderInWords) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    c.shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                          QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
+    ASSERT_EQ(view.pendingChangeCount(), 1);
+    view.planButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view.planButton(), Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.planPopover() && view.planPopover()->isVisible(); }));
+    QPointer<StorePlanPopover> popover = view.planPopover();
+
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(popover);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("적용할 변경"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const QWidget *focus = QApplication::focusWidget();
+        return focus && popover->isAncestorOf(focus);
+    }));
+
+    const auto *panel = static_cast<StorePlanPanel *>(popover->panel());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->isSettled() && panel->list(); }));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(panel->list());
+    ASSERT_NE(list, nullptr);
+    QStringList items;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (QAccessibleInterface *item = list->child(i); item && item->role() == QAccessible::ListItem)
+            items << item->text(QAccessible::Name);
+    const QString reorder = QStringLiteral("스크린샷 · %1, 순서 변경, 2장 → 2장, 적용 후 순서: 01 two.png, 02 one.png")
+                                .arg(StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")).title);
+    EXPECT_TRUE(items.contains(reorder)) << items.join(QLatin1Char('\n')).toStdString();
+    bool revertTells = false;
+    for (QAbstractButton *button : popover->findChildren<QAbstractButton *>())
+        revertTells = revertTells || button->accessibleDescription() == reorder;
+    EXPECT_TRUE(revertTells);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return popover.isNull();
+    }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return view.planButton()->hasFocus(); }));
 }
 
 // While an action runs nothing may start or undo a change, change the app or key, or reload; a

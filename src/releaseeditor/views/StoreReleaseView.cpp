@@ -36,6 +36,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -323,11 +324,18 @@ QWidget *StoreReleaseView::buildHeader() {
     for (VeskButtonBase *button : {m_planOutline, m_planFilled}) {
         button->setSymbol(QStringLiteral("tray.and.arrow.up"));
         button->setToolTip(planHelp.toHtmlEscaped());
-        // A hidden button's shortcut is inert, so only the one shown answers.
-        button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
         connect(button, &QAbstractButton::clicked, this, &StoreReleaseView::openPlan);
         row->addWidget(button);
     }
+    // The page holds the key, not the buttons: a button's new text puts its own mnemonic in
+    // place of its shortcut, and the count's button takes a new text with every change. Like the
+    // other pages' keys it answers while the page shows, also from the bars around it.
+    auto *openPlanKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    openPlanKey->setContext(Qt::WindowShortcut);
+    connect(openPlanKey, &QShortcut::activated, this, [this] {
+        // Only where the button could be pressed: not over the notice that asks for a key.
+        if (VeskButtonBase *button = planButton(); button->isVisible() && button->isEnabled()) openPlan();
+    });
 
     m_keyButton = new QToolButton;
     m_keyButton->setAutoRaise(true);
