@@ -442,6 +442,41 @@ TEST(StoreReleaseView, theSectionFollowsTheControllerAndTheWindowsBar) {
     EXPECT_EQ(dots, (QList<bool>{false, false, false, true, false, false}));
 }
 
+// A section chosen in the bar (Alt+3 for the screenshots) takes the keys onto its first named
+// control, wherever they were before: from the section that hid with them and from the page's
+// header alike. The keys stayed behind and a screen reader heard no focus at all.
+TEST(StoreReleaseView, aSectionChosenInTheBarTakesTheKeys) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const auto choose = [&](StoreReleaseNavigation::Section section) {
+        rig.chosenSection = int(StoreReleaseNavigation::allSections().indexOf(section));
+        rig.barChanged();
+        return c.navigation().section() == section;
+    };
+    const auto keysOnANamedControlOf = [&](QWidget *section) {
+        return TestSupport::waitUntil([&] {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || !section || !section->isAncestorOf(focus)) return false;
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(focus);
+            return reader && !reader->text(QAccessible::Name).isEmpty();
+        });
+    };
+    ASSERT_TRUE(choose(StoreReleaseNavigation::Section::text));
+    ASSERT_TRUE(keysOnANamedControlOf(view.currentSection()));
+
+    ASSERT_TRUE(choose(StoreReleaseNavigation::Section::screenshots));
+    EXPECT_NE(view.findChild<StoreImagesPage *>(), nullptr);
+    EXPECT_TRUE(keysOnANamedControlOf(view.currentSection()))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+
+    view.planButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(choose(StoreReleaseNavigation::Section::submit));
+    EXPECT_TRUE(keysOnANamedControlOf(view.currentSection()));
+}
+
 TEST(StoreReleaseView, theToastClearsAfterItsTime) {
     PageRig rig;
     StoreReleaseController &c = rig.started();

@@ -20,6 +20,7 @@
 #include "store/StoreReleaseStatus.h"
 #include "testflight/TestFlightController.h"
 #include "ui/BusyWait.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/PlacingRow.h"
 #include "ui/VeskAccessible.h"
@@ -485,8 +486,15 @@ void StoreReleaseView::showSection() {
     const int index = m_controller.listing().hasSnapshot()
                           ? int(StoreReleaseNavigation::allSections().indexOf(m_controller.navigation().section()))
                           : int(Section::home);
-    sectionWidget(index);
+    QWidget *section = sectionWidget(index);
+    const bool switched = m_sectionShown && *m_sectionShown != index;
     m_sections->setCurrentIndex(index);
+    m_sectionShown = index;
+    // A section chosen takes the keys as a page chosen does, from the bar that chose it or from
+    // the section before, which hid with them: a screen reader's user was left on nothing.
+    if (!switched || !isTabActive() || !isVisible()) return;
+    if (const QWidget *focus = window()->focusWidget(); focus && section->isAncestorOf(focus)) return;
+    if (QWidget *first = KeysAcrossRebuild::firstControl(section)) first->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *StoreReleaseView::sectionWidget(int index) {
