@@ -1,6 +1,7 @@
 #include "ReleaseRig.h"
 #include "platform/SyncWait.h"
 #include "store/StoreIconCache.h"
+#include "support/AtSpiSession.h"
 #include "support/HeldAnswers.h"
 #include "support/ScopedCatalogue.h"
 #include "support/Screenshot.h"
@@ -274,6 +275,42 @@ TEST(StoreReleaseView, thePlanIsANamedDialogThatTakesTheKeysAndTellsAReorderInWo
         return popover.isNull();
     }));
     EXPECT_TRUE(TestSupport::waitUntil([&] { return view.planButton()->hasFocus(); }));
+}
+
+// The same over Qt's own AT-SPI bridge, where Qt leaves popups out of the program's tree: a
+// screen reader finds the plan under its button, focused, and each planned change as an item
+// that says it.
+TEST(StoreReleaseView, aScreenReaderFindsThePlanFocusedUnderItsButtonAndHearsTheReorder) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    c.shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                          QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
+    view.planButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.planButton()->hasFocus(); }));
+    QTest::keyClick(view.planButton(), Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const QWidget *focus = QApplication::focusWidget();
+        return view.planPopover() && focus && view.planPopover()->isAncestorOf(focus);
+    }));
+    const auto *panel = static_cast<StorePlanPanel *>(view.planPopover()->panel());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->isSettled() && panel->list(); }));
+
+    const AtSpiSession::Element tree = AtSpiSession::tree();
+    const AtSpiSession::Element *dialog = tree.find([](const AtSpiSession::Element &e) {
+        return e.role == QStringLiteral("dialog") && e.name == QStringLiteral("적용할 변경");
+    });
+    ASSERT_NE(dialog, nullptr) << "the plan is not in the tree";
+    EXPECT_NE(dialog->find([](const AtSpiSession::Element &e) { return e.has(QStringLiteral("focused")); }), nullptr);
+    const QString reorder = QStringLiteral("스크린샷 · %1, 순서 변경, 2장 → 2장, 적용 후 순서: 01 two.png, 02 one.png")
+                                .arg(StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")).title);
+    EXPECT_NE(dialog->find([&](const AtSpiSession::Element &e) {
+        return e.role == QStringLiteral("list item") && e.name == reorder;
+    }), nullptr);
 }
 
 // While an action runs nothing may start or undo a change, change the app or key, or reload; a
