@@ -67,6 +67,12 @@ struct PageRig : ReleaseRig {
         return *view;
     }
     void withApps(const QJsonArray &apps) { fake.api().lists.insert(QStringLiteral("/v1/apps"), apps); }
+    // Opened and taking the keys, as the window the user works in; null where it never came.
+    StoreReleaseView *openActive(StoreReleaseController &c) {
+        StoreReleaseView &page = open(c);
+        page.activateWindow();
+        return QTest::qWaitForWindowActive(&page) ? &page : nullptr;
+    }
 };
 
 QJsonObject appResource(const QString &id, const QString &name) {
@@ -77,6 +83,33 @@ QJsonObject appResource(const QString &id, const QString &name) {
                                     {QStringLiteral("bundleId"), QStringLiteral("com.example.") + id},
                                     {QStringLiteral("primaryLocale"), QStringLiteral("ko")}}}};
 }
+// The App Store page with its two screenshots swapped, the plan opened from its button by the
+// keys; what the plan says of the swap.
+struct ReorderPlanRig : PageRig {
+    StoreReleaseView *page = nullptr;
+    static QString reorderSaid() {
+        return QStringLiteral("스크린샷 · %1, 순서 변경, 2장 → 2장, 적용 후 순서: 01 two.png, 02 one.png")
+            .arg(StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")).title);
+    }
+    // The plan once shown and built, with the keys inside it; null where it did not come.
+    StorePlanPopover *openPlan() {
+        StoreReleaseController &c = started();
+        page = openActive(c);
+        if (!page) return nullptr;
+        c.shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                              QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
+        page->planButton()->setFocus(Qt::TabFocusReason);
+        if (!TestSupport::waitUntil([&] { return page->planButton()->hasFocus(); })) return nullptr;
+        QTest::keyClick(page->planButton(), Qt::Key_Space);
+        const bool inside = TestSupport::waitUntil([&] {
+            const QWidget *focus = QApplication::focusWidget();
+            return page->planPopover() && focus && page->planPopover()->isAncestorOf(focus);
+        });
+        if (!inside) return page->planPopover();
+        const auto *panel = static_cast<StorePlanPanel *>(page->planPopover()->panel());
+        return TestSupport::waitUntil([&] { return panel->isSettled() && panel->list(); }) ? page->planPopover() : nullptr;
+    }
+};
 } // namespace
 
 TEST(StoreReleaseView, withoutAnyKeyOnlyTheKeyNoticeShowsAndItsButtonOpensTheKeyPage) {
@@ -195,16 +228,15 @@ TEST(StoreReleaseView, theKeysStayOnThePlanButtonWhenItChangesShape) {
 TEST(StoreReleaseView, ctrlSOpensThePlanWhateverTheButtonSays) {
     PageRig rig;
     StoreReleaseController &c = rig.started();
-    StoreReleaseView &view = rig.open(c);
-    view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    StoreReleaseView *view = rig.openActive(c);
+    ASSERT_NE(view, nullptr);
     const auto opensWithCtrlS = [&](QWidget *from) {
         from->setFocus(Qt::TabFocusReason);
         QTest::keyClick(from, Qt::Key_S, Qt::ControlModifier);
-        return view.planPopover() != nullptr;
+        return view->planPopover() != nullptr;
     };
     const auto closePlan = [&] {
-        QPointer<StorePlanPopover> popover = view.planPopover();
+        QPointer<StorePlanPopover> popover = view->planPopover();
         popover->close();
         return TestSupport::waitUntil([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -214,16 +246,16 @@ TEST(StoreReleaseView, ctrlSOpensThePlanWhateverTheButtonSays) {
 
     c.drafts().setNotes(QStringLiteral("new notes"));
     c.drafts().setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
-    ASSERT_NE(qobject_cast<VeskFilledButton *>(view.planButton()), nullptr);
-    ASSERT_EQ(view.planButton()->text(), QStringLiteral("적용할 변경 2"));
-    EXPECT_TRUE(opensWithCtrlS(view.planButton()));
-    ASSERT_TRUE(!view.planPopover() || closePlan());
-    EXPECT_TRUE(opensWithCtrlS(view.discardButton()));
-    ASSERT_TRUE(!view.planPopover() || closePlan());
+    ASSERT_NE(qobject_cast<VeskFilledButton *>(view->planButton()), nullptr);
+    ASSERT_EQ(view->planButton()->text(), QStringLiteral("적용할 변경 2"));
+    EXPECT_TRUE(opensWithCtrlS(view->planButton()));
+    ASSERT_TRUE(!view->planPopover() || closePlan());
+    EXPECT_TRUE(opensWithCtrlS(view->discardButton()));
+    ASSERT_TRUE(!view->planPopover() || closePlan());
 
     c.drafts().discardChanges();
-    ASSERT_NE(qobject_cast<VeskOutlineButton *>(view.planButton()), nullptr);
-    EXPECT_TRUE(opensWithCtrlS(view.planButton()));
+    ASSERT_NE(qobject_cast<VeskOutlineButton *>(view->planButton()), nullptr);
+    EXPECT_TRUE(opensWithCtrlS(view->planButton()));
 }
 
 // The plan opens as a dialog named by its title, found under its button, with the keys inside
@@ -231,42 +263,26 @@ TEST(StoreReleaseView, ctrlSOpensThePlanWhateverTheButtonSays) {
 // shows only as pictures, is an item that tells it in words, and so does its revert. The plan
 // was an unnamed frame with nothing focused, and a screen reader heard nothing of a reorder.
 TEST(StoreReleaseView, thePlanIsANamedDialogThatTakesTheKeysAndTellsAReorderInWords) {
-    PageRig rig;
-    StoreReleaseController &c = rig.started();
-    StoreReleaseView &view = rig.open(c);
-    view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    c.shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
-                          QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
-    ASSERT_EQ(view.pendingChangeCount(), 1);
-    view.planButton()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(view.planButton(), Qt::Key_Space);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.planPopover() && view.planPopover()->isVisible(); }));
-    QPointer<StorePlanPopover> popover = view.planPopover();
-
+    ReorderPlanRig rig;
+    QPointer<StorePlanPopover> popover = rig.openPlan();
+    ASSERT_NE(popover, nullptr);
     QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(popover);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->role(), QAccessible::Dialog);
     EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("적용할 변경"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        const QWidget *focus = QApplication::focusWidget();
-        return focus && popover->isAncestorOf(focus);
-    }));
+    const QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && popover->isAncestorOf(focus)) << "the keys are not in the plan";
 
-    const auto *panel = static_cast<StorePlanPanel *>(popover->panel());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->isSettled() && panel->list(); }));
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(panel->list());
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(static_cast<StorePlanPanel *>(popover->panel())->list());
     ASSERT_NE(list, nullptr);
     QStringList items;
     for (int i = 0; i < list->childCount(); ++i)
         if (QAccessibleInterface *item = list->child(i); item && item->role() == QAccessible::ListItem)
             items << item->text(QAccessible::Name);
-    const QString reorder = QStringLiteral("스크린샷 · %1, 순서 변경, 2장 → 2장, 적용 후 순서: 01 two.png, 02 one.png")
-                                .arg(StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")).title);
-    EXPECT_TRUE(items.contains(reorder)) << items.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(items.contains(ReorderPlanRig::reorderSaid())) << items.join(QLatin1Char('\n')).toStdString();
     bool revertTells = false;
     for (QAbstractButton *button : popover->findChildren<QAbstractButton *>())
-        revertTells = revertTells || button->accessibleDescription() == reorder;
+        revertTells = revertTells || button->accessibleDescription() == ReorderPlanRig::reorderSaid();
     EXPECT_TRUE(revertTells);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -274,7 +290,7 @@ TEST(StoreReleaseView, thePlanIsANamedDialogThatTakesTheKeysAndTellsAReorderInWo
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return popover.isNull();
     }));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return view.planButton()->hasFocus(); }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return rig.page->planButton()->hasFocus(); }));
 }
 
 // The same over Qt's own AT-SPI bridge, where Qt leaves popups out of the program's tree: a
@@ -283,22 +299,11 @@ TEST(StoreReleaseView, thePlanIsANamedDialogThatTakesTheKeysAndTellsAReorderInWo
 TEST(StoreReleaseView, aScreenReaderFindsThePlanFocusedUnderItsButtonAndHearsTheReorder) {
     if (!AtSpiSession::inside())
         return AtSpiSession::expectPassesInside();
-    PageRig rig;
-    StoreReleaseController &c = rig.started();
-    StoreReleaseView &view = rig.open(c);
-    view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    c.shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
-                          QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
-    view.planButton()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.planButton()->hasFocus(); }));
-    QTest::keyClick(view.planButton(), Qt::Key_Space);
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        const QWidget *focus = QApplication::focusWidget();
-        return view.planPopover() && focus && view.planPopover()->isAncestorOf(focus);
-    }));
-    const auto *panel = static_cast<StorePlanPanel *>(view.planPopover()->panel());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->isSettled() && panel->list(); }));
+    ReorderPlanRig rig;
+    const StorePlanPopover *popover = rig.openPlan();
+    ASSERT_NE(popover, nullptr);
+    const QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && popover->isAncestorOf(focus)) << "the keys are not in the plan";
 
     const AtSpiSession::Element tree = AtSpiSession::tree();
     const AtSpiSession::Element *dialog = tree.find([](const AtSpiSession::Element &e) {
@@ -306,10 +311,8 @@ TEST(StoreReleaseView, aScreenReaderFindsThePlanFocusedUnderItsButtonAndHearsThe
     });
     ASSERT_NE(dialog, nullptr) << "the plan is not in the tree";
     EXPECT_NE(dialog->find([](const AtSpiSession::Element &e) { return e.has(QStringLiteral("focused")); }), nullptr);
-    const QString reorder = QStringLiteral("스크린샷 · %1, 순서 변경, 2장 → 2장, 적용 후 순서: 01 two.png, 02 one.png")
-                                .arg(StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")).title);
     EXPECT_NE(dialog->find([&](const AtSpiSession::Element &e) {
-        return e.role == QStringLiteral("list item") && e.name == reorder;
+        return e.role == QStringLiteral("list item") && e.name == ReorderPlanRig::reorderSaid();
     }), nullptr);
 }
 
@@ -485,9 +488,8 @@ TEST(StoreReleaseView, theSectionFollowsTheControllerAndTheWindowsBar) {
 TEST(StoreReleaseView, aSectionChosenInTheBarTakesTheKeys) {
     PageRig rig;
     StoreReleaseController &c = rig.started();
-    StoreReleaseView &view = rig.open(c);
-    view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    StoreReleaseView *view = rig.openActive(c);
+    ASSERT_NE(view, nullptr);
     const auto choose = [&](StoreReleaseNavigation::Section section) {
         rig.chosenSection = int(StoreReleaseNavigation::allSections().indexOf(section));
         rig.barChanged();
@@ -502,16 +504,16 @@ TEST(StoreReleaseView, aSectionChosenInTheBarTakesTheKeys) {
         });
     };
     ASSERT_TRUE(choose(StoreReleaseNavigation::Section::text));
-    ASSERT_TRUE(keysOnANamedControlOf(view.currentSection()));
+    ASSERT_TRUE(keysOnANamedControlOf(view->currentSection()));
 
     ASSERT_TRUE(choose(StoreReleaseNavigation::Section::screenshots));
-    EXPECT_NE(view.findChild<StoreImagesPage *>(), nullptr);
-    EXPECT_TRUE(keysOnANamedControlOf(view.currentSection()))
+    EXPECT_NE(view->findChild<StoreImagesPage *>(), nullptr);
+    EXPECT_TRUE(keysOnANamedControlOf(view->currentSection()))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
 
-    view.planButton()->setFocus(Qt::TabFocusReason);
+    view->planButton()->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(choose(StoreReleaseNavigation::Section::submit));
-    EXPECT_TRUE(keysOnANamedControlOf(view.currentSection()));
+    EXPECT_TRUE(keysOnANamedControlOf(view->currentSection()));
 }
 
 TEST(StoreReleaseView, theToastClearsAfterItsTime) {
