@@ -233,7 +233,8 @@ TEST(StoreReleaseView, ctrlSOpensThePlanWhateverTheButtonSays) {
     const auto opensWithCtrlS = [&](QWidget *from) {
         from->setFocus(Qt::TabFocusReason);
         QTest::keyClick(from, Qt::Key_S, Qt::ControlModifier);
-        return view->planPopover() != nullptr;
+        // A button's own shortcut clicks it a moment later, as a press shown.
+        return TestSupport::waitUntil([&] { return view->planPopover() != nullptr; }, 3000);
     };
     const auto closePlan = [&] {
         QPointer<StorePlanPopover> popover = view->planPopover();
