@@ -25699,6 +25699,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <source>언어 %1</source>
         <translation>Language %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n장</source>
+        <translation>
+            <numerusform>%1, %n image</numerusform>
+            <numerusform>%1, %n images</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StoreShotDropArea</name>

@@ -25691,6 +25691,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>언어 %1</source>
         <translation>Idioma %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n장</source>
+        <translation>
+            <numerusform>%1, %n imagen</numerusform>
+            <numerusform>%1, %n imágenes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StoreShotDropArea</name>

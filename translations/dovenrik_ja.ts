@@ -25473,6 +25473,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>언어 %1</source>
         <translation>言語 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n장</source>
+        <translation>
+            <numerusform>%1、%n枚</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StoreShotDropArea</name>

@@ -25473,6 +25473,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>언어 %1</source>
         <translation>语言 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n장</source>
+        <translation>
+            <numerusform>%1，%n 张</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StoreShotDropArea</name>

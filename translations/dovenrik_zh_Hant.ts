@@ -25473,6 +25473,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>언어 %1</source>
         <translation>語言 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %n장</source>
+        <translation>
+            <numerusform>%1，%n 張</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StoreShotDropArea</name>

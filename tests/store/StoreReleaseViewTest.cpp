@@ -1,6 +1,7 @@
 #include "ReleaseRig.h"
 #include "platform/SyncWait.h"
 #include "store/StoreIconCache.h"
+#include "support/AtSpiSession.h"
 #include "support/HeldAnswers.h"
 #include "support/ScopedCatalogue.h"
 #include "support/Screenshot.h"
@@ -16,6 +17,7 @@
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
 #include "storeediting/views/StorePlanPanel.h"
+#include "storeediting/views/StorePlanPopover.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskAccessible.h"
@@ -65,6 +67,12 @@ struct PageRig : ReleaseRig {
         return *view;
     }
     void withApps(const QJsonArray &apps) { fake.api().lists.insert(QStringLiteral("/v1/apps"), apps); }
+    // Opened and taking the keys, as the window the user works in; null where it never came.
+    StoreReleaseView *openActive(StoreReleaseController &c) {
+        StoreReleaseView &page = open(c);
+        page.activateWindow();
+        return QTest::qWaitForWindowActive(&page) ? &page : nullptr;
+    }
 };
 
 QJsonObject appResource(const QString &id, const QString &name) {
@@ -75,6 +83,33 @@ QJsonObject appResource(const QString &id, const QString &name) {
                                     {QStringLiteral("bundleId"), QStringLiteral("com.example.") + id},
                                     {QStringLiteral("primaryLocale"), QStringLiteral("ko")}}}};
 }
+// The App Store page with its two screenshots swapped, the plan opened from its button by the
+// keys; what the plan says of the swap.
+struct ReorderPlanRig : PageRig {
+    StoreReleaseView *page = nullptr;
+    static QString reorderSaid() {
+        return QStringLiteral("스크린샷 · %1, 순서 변경, 2장 → 2장, 적용 후 순서: 01 two.png, 02 one.png")
+            .arg(StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")).title);
+    }
+    // The plan once shown and built, with the keys inside it; null where it did not come.
+    StorePlanPopover *openPlan() {
+        StoreReleaseController &c = started();
+        page = openActive(c);
+        if (!page) return nullptr;
+        c.shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                              QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
+        page->planButton()->setFocus(Qt::TabFocusReason);
+        if (!TestSupport::waitUntil([&] { return page->planButton()->hasFocus(); })) return nullptr;
+        QTest::keyClick(page->planButton(), Qt::Key_Space);
+        const bool inside = TestSupport::waitUntil([&] {
+            const QWidget *focus = QApplication::focusWidget();
+            return page->planPopover() && focus && page->planPopover()->isAncestorOf(focus);
+        });
+        if (!inside) return page->planPopover();
+        const auto *panel = static_cast<StorePlanPanel *>(page->planPopover()->panel());
+        return TestSupport::waitUntil([&] { return panel->isSettled() && panel->list(); }) ? page->planPopover() : nullptr;
+    }
+};
 } // namespace
 
 TEST(StoreReleaseView, withoutAnyKeyOnlyTheKeyNoticeShowsAndItsButtonOpensTheKeyPage) {
@@ -185,6 +220,101 @@ TEST(StoreReleaseView, theKeysStayOnThePlanButtonWhenItChangesShape) {
     c.drafts().discardChanges();
     ASSERT_NE(qobject_cast<VeskOutlineButton *>(view.planButton()), nullptr);
     EXPECT_TRUE(view.planButton()->hasFocus());
+}
+
+// Ctrl+S, named on the plan button, opens the plan as the button does, whichever shape the
+// button has and wherever on the page the keys are. The count's button put its text's mnemonic
+// in place of the key with each new count, and the key did nothing.
+TEST(StoreReleaseView, ctrlSOpensThePlanWhateverTheButtonSays) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView *view = rig.openActive(c);
+    ASSERT_NE(view, nullptr);
+    const auto opensWithCtrlS = [&](QWidget *from) {
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, Qt::Key_S, Qt::ControlModifier);
+        // A button's own shortcut clicks it a moment later, as a press shown.
+        return TestSupport::waitUntil([&] { return view->planPopover() != nullptr; }, 3000);
+    };
+    const auto closePlan = [&] {
+        QPointer<StorePlanPopover> popover = view->planPopover();
+        popover->close();
+        return TestSupport::waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return popover.isNull();
+        });
+    };
+
+    c.drafts().setNotes(QStringLiteral("new notes"));
+    c.drafts().setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    ASSERT_NE(qobject_cast<VeskFilledButton *>(view->planButton()), nullptr);
+    ASSERT_EQ(view->planButton()->text(), QStringLiteral("적용할 변경 2"));
+    EXPECT_TRUE(opensWithCtrlS(view->planButton()));
+    ASSERT_TRUE(!view->planPopover() || closePlan());
+    EXPECT_TRUE(opensWithCtrlS(view->discardButton()));
+    ASSERT_TRUE(!view->planPopover() || closePlan());
+
+    c.drafts().discardChanges();
+    ASSERT_NE(qobject_cast<VeskOutlineButton *>(view->planButton()), nullptr);
+    EXPECT_TRUE(opensWithCtrlS(view->planButton()));
+}
+
+// The plan opens as a dialog named by its title, found under its button, with the keys inside
+// it; when it closes they are on the button again. A change of the screenshots, which the plan
+// shows only as pictures, is an item that tells it in words, and so does its revert. The plan
+// was an unnamed frame with nothing focused, and a screen reader heard nothing of a reorder.
+TEST(StoreReleaseView, thePlanIsANamedDialogThatTakesTheKeysAndTellsAReorderInWords) {
+    ReorderPlanRig rig;
+    QPointer<StorePlanPopover> popover = rig.openPlan();
+    ASSERT_NE(popover, nullptr);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(popover);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("적용할 변경"));
+    const QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && popover->isAncestorOf(focus)) << "the keys are not in the plan";
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(static_cast<StorePlanPanel *>(popover->panel())->list());
+    ASSERT_NE(list, nullptr);
+    QStringList items;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (QAccessibleInterface *item = list->child(i); item && item->role() == QAccessible::ListItem)
+            items << item->text(QAccessible::Name);
+    EXPECT_TRUE(items.contains(ReorderPlanRig::reorderSaid())) << items.join(QLatin1Char('\n')).toStdString();
+    bool revertTells = false;
+    for (QAbstractButton *button : popover->findChildren<QAbstractButton *>())
+        revertTells = revertTells || button->accessibleDescription() == ReorderPlanRig::reorderSaid();
+    EXPECT_TRUE(revertTells);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return popover.isNull();
+    }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return rig.page->planButton()->hasFocus(); }));
+}
+
+// The same over Qt's own AT-SPI bridge, where Qt leaves popups out of the program's tree: a
+// screen reader finds the plan under its button, focused, and each planned change as an item
+// that says it.
+TEST(StoreReleaseView, aScreenReaderFindsThePlanFocusedUnderItsButtonAndHearsTheReorder) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    ReorderPlanRig rig;
+    const StorePlanPopover *popover = rig.openPlan();
+    ASSERT_NE(popover, nullptr);
+    const QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && popover->isAncestorOf(focus)) << "the keys are not in the plan";
+
+    const AtSpiSession::Element tree = AtSpiSession::tree();
+    const AtSpiSession::Element *dialog = tree.find([](const AtSpiSession::Element &e) {
+        return e.role == QStringLiteral("dialog") && e.name == QStringLiteral("적용할 변경");
+    });
+    ASSERT_NE(dialog, nullptr) << "the plan is not in the tree";
+    EXPECT_NE(dialog->find([](const AtSpiSession::Element &e) { return e.has(QStringLiteral("focused")); }), nullptr);
+    EXPECT_NE(dialog->find([&](const AtSpiSession::Element &e) {
+        return e.role == QStringLiteral("list item") && e.name == ReorderPlanRig::reorderSaid();
+    }), nullptr);
 }
 
 // While an action runs nothing may start or undo a change, change the app or key, or reload; a
@@ -351,6 +481,40 @@ TEST(StoreReleaseView, theSectionFollowsTheControllerAndTheWindowsBar) {
     QList<bool> dots;
     for (const VeskSubMenuBar::Item &item : items) dots << item.showsDot;
     EXPECT_EQ(dots, (QList<bool>{false, false, false, true, false, false}));
+}
+
+// A section chosen in the bar (Alt+3 for the screenshots) takes the keys onto its first named
+// control, wherever they were before: from the section that hid with them and from the page's
+// header alike. The keys stayed behind and a screen reader heard no focus at all.
+TEST(StoreReleaseView, aSectionChosenInTheBarTakesTheKeys) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView *view = rig.openActive(c);
+    ASSERT_NE(view, nullptr);
+    const auto choose = [&](StoreReleaseNavigation::Section section) {
+        rig.chosenSection = int(StoreReleaseNavigation::allSections().indexOf(section));
+        rig.barChanged();
+        return c.navigation().section() == section;
+    };
+    const auto keysOnANamedControlOf = [&](QWidget *section) {
+        return TestSupport::waitUntil([&] {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || !section || !section->isAncestorOf(focus)) return false;
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(focus);
+            return reader && !reader->text(QAccessible::Name).isEmpty();
+        });
+    };
+    ASSERT_TRUE(choose(StoreReleaseNavigation::Section::text));
+    ASSERT_TRUE(keysOnANamedControlOf(view->currentSection()));
+
+    ASSERT_TRUE(choose(StoreReleaseNavigation::Section::screenshots));
+    EXPECT_NE(view->findChild<StoreImagesPage *>(), nullptr);
+    EXPECT_TRUE(keysOnANamedControlOf(view->currentSection()))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+
+    view->planButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(choose(StoreReleaseNavigation::Section::submit));
+    EXPECT_TRUE(keysOnANamedControlOf(view->currentSection()));
 }
 
 TEST(StoreReleaseView, theToastClearsAfterItsTime) {

@@ -11,7 +11,9 @@
 #include "storeimages/views/StoreShotReorder.h"
 #include "storeimages/views/StoreImageTemplates.h"
 #include "support/ScopedCatalogue.h"
+#include "support/AtSpiSession.h"
 #include "support/TestSupport.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
 #include "support/store/StoreShotsWorld.h"
@@ -415,7 +417,7 @@ TEST(StoreScreenshotsView, switchingLanguageOrDisplayTypeShowsThatListFromAPlace
     // The chip of ja: its two shots, the position clamped to the last of them.
     QAbstractButton *ja = nullptr;
     for (QAbstractButton *chip : shown.section->localeChips())
-        if (chip->accessibleName() == QLatin1String("ja")) ja = chip;
+        if (static_cast<StoreShotLocaleChip *>(chip)->code() == QLatin1String("ja")) ja = chip;
     ASSERT_NE(ja, nullptr);
     ja->click();
     EXPECT_EQ(shown.source().locale(), QStringLiteral("ja"));
@@ -555,7 +557,7 @@ TEST(StoreScreenshotsView, aToastOrAShotTakenOutLeavesTheChipsAndTheOtherTilesIn
     // One shot out: its language's chip counts one fewer in place, the other tiles stay as they are.
     StoreShotLocaleChip *current = nullptr;
     for (QAbstractButton *chip : chips)
-        if (chip->accessibleName() == shown.source().locale()) current = static_cast<StoreShotLocaleChip *>(chip);
+        if (static_cast<StoreShotLocaleChip *>(chip)->code() == shown.source().locale()) current = static_cast<StoreShotLocaleChip *>(chip);
     ASSERT_NE(current, nullptr);
     const int count = current->count();
     shown.section->removeShot(tiles.first()->entry().key);
@@ -665,4 +667,105 @@ TEST(StoreScreenshotsView, theKeysReorderAndTakeOutAShotAsTheMouseDoes) {
     again.tile(QStringLiteral("K3"))->setFocus();
     QTest::keyClick(again.tile(QStringLiteral("K3")), Qt::Key_Delete);
     EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K2", "K4", "K5"}));
+}
+
+// The notice that a change is not yet sent is said as it comes, wherever the keys are: the user
+// who moves a shot with the keys stays on the tile and still hears it. It appeared unsaid.
+TEST(StoreScreenshotsView, theNoticeOfAChangeNotYetSentIsSaidAsItComes) {
+    ShownSection shown;
+    const QString unsent = QStringLiteral("이 언어의 스크린샷 변경은 아직 보내지 않았습니다");
+    for (const QString &text : shown.section->noticeTexts())
+        ASSERT_FALSE(text.startsWith(unsent));
+    StoreShotTile *k2 = shown.section->grid()->tile(QStringLiteral("K2"));
+    ASSERT_NE(k2, nullptr);
+    k2->setFocus();
+    QTest::keyClick(k2, Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const QStringList texts = shown.section->noticeTexts();
+        return std::any_of(texts.begin(), texts.end(), [&](const QString &text) { return text.startsWith(unsent); });
+    }));
+    EXPECT_TRUE(VeskAccessible::lastAnnouncement(shown.section.get()).startsWith(unsent))
+        << VeskAccessible::lastAnnouncement(shown.section.get()).toStdString();
+
+    // The same notice for the next move is not news: nothing is said after the mark.
+    const QString mark = QStringLiteral("-");
+    VeskAccessible::announce(shown.section.get(), mark);
+    QTest::keyClick(shown.section->grid()->tile(QStringLiteral("K2")), Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K3", "K4", "K2", "K5"}));
+    EXPECT_TRUE(VeskAccessible::lastAnnouncement(shown.section.get()).endsWith(QLatin1Char('\n') + mark))
+        << VeskAccessible::lastAnnouncement(shown.section.get()).toStdString();
+}
+
+// A language chip says what it shows, its code and its count of shots, and the language shown is
+// the chip that is checked; the chips come before the list's own controls and its tiles in the
+// Tab order, as they stand above them. A chip was heard as its code alone, after the tiles.
+TEST(StoreScreenshotsView, theLanguageChipsSayTheirCountAndChoiceAndComeBeforeTheTiles) {
+    ShownSection shown;
+    const QList<QAbstractButton *> chips = shown.section->localeChips();
+    ASSERT_GE(chips.size(), 3);
+    QStringList heard;
+    for (QAbstractButton *chip : chips) {
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(chip);
+        ASSERT_NE(reader, nullptr);
+        const QAccessible::State state = reader->state();
+        heard << reader->text(QAccessible::Name) + (state.checkable ? (state.checked ? " [x]" : " [ ]") : " (no state)");
+    }
+    EXPECT_EQ(heard.join(QStringLiteral(" | ")),
+              QStringLiteral("ko, 5장 [x] | en-US, 3장 [ ] | ja, 2장 [ ]"));
+
+    // Another language chosen moves the check.
+    chips.at(2)->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.section->target().language == QStringLiteral("ja"); }));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(chips.at(2))->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(chips.at(0))->state().checked);
+
+    // In the Tab order: every chip, then the list's view tabs, then the tiles.
+    QList<QWidget *> order;
+    QWidget *top = shown.section->window();
+    for (QWidget *w = top->nextInFocusChain(); w && w != top; w = w->nextInFocusChain())
+        if (w->isVisibleTo(top) && (w->focusPolicy() & Qt::TabFocus)) order << w;
+    const auto place = [&](QWidget *w) { return order.indexOf(w); };
+    StoreShotTile *first = shown.section->grid()->tiles().first();
+    for (QAbstractButton *chip : chips) {
+        ASSERT_GE(place(chip), 0) << chip->accessibleName().toStdString();
+        EXPECT_LT(place(chip), place(shown.section->modeTabs())) << chip->accessibleName().toStdString();
+        EXPECT_LT(place(chip), place(first)) << chip->accessibleName().toStdString();
+    }
+    for (int i = 1; i < chips.size(); ++i)
+        EXPECT_LT(place(chips.at(i - 1)), place(chips.at(i)));
+}
+
+// A tile moved with the keys tells a screen reader its description only when the description
+// changes, as Qt's own bridge passes it on: the list set the same keys' text on every tile at
+// each restyle, and a reader heard about four description changes a tile at every move.
+TEST(StoreScreenshotsView, aMoveByTheKeysTellsNoTileItsUnchangedDescriptionAgain) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    ShownSection shown;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.section.get()));
+    StoreShotTile *k2 = shown.section->grid()->tile(QStringLiteral("K2"));
+    ASSERT_NE(k2, nullptr);
+    k2->setFocus();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return k2->hasFocus(); }));
+
+    const QString described = QStringLiteral("object:property-change:accessible-description");
+    AtSpiSession::Listener listener({described, QStringLiteral("object:state-changed:showing")});
+    ASSERT_TRUE(listener.ready());
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+        QTest::keyClick(shown.section->grid()->tile(QStringLiteral("K2")), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K2", "K3", "K4", "K5"}));
+    // The events come in the order sent: once this one is heard, every one of the moves' is in.
+    const QString mark = QStringLiteral("끝");
+    VeskAccessible::announce(shown.section.get(), mark);
+    ASSERT_TRUE(listener.waitFor([&](const AtSpiSession::Listener::Event &e) {
+        return e.type == QStringLiteral("object:state-changed:showing") && e.role == QStringLiteral("notification") &&
+               e.name.split(QLatin1Char('\n')).contains(mark);
+    })) << listener.heard().toStdString();
+    QMap<QString, int> told;
+    for (const AtSpiSession::Listener::Event &e : listener.events())
+        if (e.type == described && e.role == QStringLiteral("list item")) ++told[e.name];
+    for (auto tile = told.cbegin(); tile != told.cend(); ++tile)
+        EXPECT_LE(tile.value(), 1) << tile.key().toStdString() << "\n" << listener.heard().toStdString();
 }

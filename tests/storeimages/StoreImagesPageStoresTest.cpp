@@ -388,7 +388,7 @@ TEST_P(StoreImagesPageOfEachStore, TheRemoveAllQuestionReadsItsCountInEachLangua
         StoreImagesPage &page = shown->page();
         if (page.target().language != row.removeAllLanguage)
             for (QAbstractButton *chip : page.localeChips())
-                if (chip->accessibleName() == row.removeAllLanguage) chip->click();
+                if (static_cast<StoreShotLocaleChip *>(chip)->code() == row.removeAllLanguage) chip->click();
         ASSERT_EQ(page.target().language, row.removeAllLanguage);
         for (const QString &key : shown->keys(row.removeAllLanguage).mid(c.count)) {
             ASSERT_TRUE(page.grid()->removeButton(key)) << key.toStdString();

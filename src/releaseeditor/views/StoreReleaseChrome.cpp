@@ -18,12 +18,14 @@
 #include "storeimages/StoreImageStaging.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "testflight/TestFlightController.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskToast.h"
 
+#include <QApplication>
 #include <QLayout>
 
 #include <chrono>
@@ -168,7 +170,25 @@ void StoreReleaseView::openPlan() {
                 if (self) self->confirmDiscardAll();
             });
     });
-    popover->showFor(planButton());
+    // For a screen reader the plan is a dialog named by its title and found under its button;
+    // the keys go into it, so a reader reads it, and come back to the button when it closes.
+    VeskAccessible::setRole(popover, QAccessible::Dialog);
+    popover->setAccessibleName(QCoreApplication::translate("StorePlanPanel", "적용할 변경"));
+    VeskButtonBase *anchor = planButton();
+    connect(popover, &QObject::destroyed, this, [self] {
+        // Opened by its key from anywhere on the page, the plan gives the keys to its button
+        // however it ends (an apply changes the button's shape), unless its end opened a window
+        // that holds them.
+        if (!self || !self->isVisible() || self->m_dialog) return;
+        const QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus->window() == self->window()) self->planButton()->setFocus(Qt::PopupFocusReason);
+    });
+    popover->showFor(anchor);
+    VeskAccessible::setOpenedPopup(anchor, popover);
+    if (QWidget *first = KeysAcrossRebuild::firstControl(popover))
+        first->setFocus(Qt::PopupFocusReason);
+    else
+        popover->setFocus(Qt::PopupFocusReason);
 }
 
 void StoreReleaseView::present(VeskDialog *dialog) {

@@ -12,11 +12,13 @@
 #include "storeimages/StorePreviewImages.h"
 #include "testflight/TFChanges.h"
 #include "testflight/TestFlightController.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/WidgetBox.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -198,6 +200,21 @@ StorePlanCard StoreReleasePlan::languageCard(const QString &locale, const CardSh
     return {locale, detail, StorePlanItem::Look::raised, rows};
 }
 
+namespace {
+// The pictures of a strip as a screen reader hears them: each with its place after the apply and
+// its file, a new one marked as the strip marks it.
+QString spokenThumbs(const QList<StorePlanThumb> &thumbs) {
+    QStringList said;
+    for (const StorePlanThumb &thumb : thumbs) {
+        QString one = thumb.number ? QString::asprintf("%02d ", *thumb.number) + thumb.name : thumb.name;
+        if (thumb.kind == StorePlanThumb::Kind::added)
+            one += QStringLiteral(" (") + QCoreApplication::translate("StorePlanThumbView", "새로") + QLatin1Char(')');
+        said << one;
+    }
+    return said.join(QStringLiteral(", "));
+}
+} // namespace
+
 QWidget *StoreReleasePlan::shotChangeRow(const StoreSync::ShotChange &change, const QList<StoreScreenshot> &remote,
                                          StorePlanPanel &panel) {
     const StoreDisplayType type = StoreDisplayType::lookup(change.displayType);
@@ -214,32 +231,54 @@ QWidget *StoreReleasePlan::shotChangeRow(const StoreSync::ShotChange &change, co
     // The title, its tags and the counts flow onto a second line where one is too narrow for
     // them, so the display type is always named in full (in longer languages and larger text
     // the three no longer fit beside the revert button).
-    QList<QWidget *> lead{new VeskLabel(tr("스크린샷 · %1").arg(type.title), 12, QFont::DemiBold, VeskColor::ink)};
+    const QString title = tr("스크린샷 · %1").arg(type.title);
+    QStringList said{title};
+    QList<QWidget *> lead{new VeskLabel(title, 12, QFont::DemiBold, VeskColor::ink)};
+    const auto tag = [&](const QString &text, VeskTint tone) {
+        lead << new VeskTag(text, tone);
+        said << text;
+    };
     if (!change.deleteIDs.isEmpty())
-        lead << new VeskTag(tr("지움 %1").arg(change.deleteIDs.size()), VeskColor::bad);
+        tag(tr("지움 %1").arg(change.deleteIDs.size()), VeskColor::bad);
     if (!change.uploads.isEmpty())
-        lead << new VeskTag(tr("올림 %1").arg(change.uploads.size()), VeskColor::ok);
+        tag(tr("올림 %1").arg(change.uploads.size()), VeskColor::ok);
     if (change.reorder)
-        lead << new VeskTag(tr("순서 변경"), VeskColor::inkSecondary);
-    lead << new VeskLabel(tr("%1장 → %n장", nullptr, int(change.items.size())).arg(remote.size()), 11, QFont::Normal,
-                          VeskColor::inkTertiary);
+        tag(tr("순서 변경"), VeskColor::inkSecondary);
+    const QString counts = tr("%1장 → %n장", nullptr, int(change.items.size())).arg(remote.size());
+    said << counts;
+    lead << new VeskLabel(counts, 11, QFont::Normal, VeskColor::inkTertiary);
     auto *header = new QHBoxLayout;
     header->setSpacing(6);
     header->addWidget(WidgetBox::flow(nullptr, 6, lead), 1);
-    header->addWidget(panel.revertButton([this, locale = change.locale, displayType = change.displayType] {
+    QWidget *revert = panel.revertButton([this, locale = change.locale, displayType = change.displayType] {
         m_shots.revertShots(locale, displayType);
-    }),
-                      0, Qt::AlignTop);
+    });
+    header->addWidget(revert, 0, Qt::AlignTop);
     column->addLayout(header);
-    column->addWidget(new VeskLabel(tr("적용 후 순서"), 11, QFont::DemiBold, VeskColor::inkSecondary));
-    if (change.items.isEmpty())
-        column->addWidget(new VeskLabel(tr("(스크린샷 없음)"), 11.5, QFont::Normal, VeskColor::inkTertiary));
-    else
-        column->addWidget(storePlanThumbStrip(StorePlanThumbs::afterApply(change, lookup), height, aspect, m_images));
-    if (!change.deleteIDs.isEmpty()) {
-        column->addWidget(new VeskLabel(tr("지울 장"), 11, QFont::DemiBold, VeskColor::bad));
-        column->addWidget(storePlanThumbStrip(StorePlanThumbs::removed(change, lookup), height, aspect, m_images));
+    const QString orderTitle = tr("적용 후 순서");
+    column->addWidget(new VeskLabel(orderTitle, 11, QFont::DemiBold, VeskColor::inkSecondary));
+    if (change.items.isEmpty()) {
+        const QString none = tr("(스크린샷 없음)");
+        said << orderTitle + QStringLiteral(": ") + none;
+        column->addWidget(new VeskLabel(none, 11.5, QFont::Normal, VeskColor::inkTertiary));
+    } else {
+        const QList<StorePlanThumb> after = StorePlanThumbs::afterApply(change, lookup);
+        said << orderTitle + QStringLiteral(": ") + spokenThumbs(after);
+        column->addWidget(storePlanThumbStrip(after, height, aspect, m_images));
     }
+    if (!change.deleteIDs.isEmpty()) {
+        const QString removedTitle = tr("지울 장");
+        const QList<StorePlanThumb> removed = StorePlanThumbs::removed(change, lookup);
+        said << removedTitle + QStringLiteral(": ") + spokenThumbs(removed);
+        column->addWidget(new VeskLabel(removedTitle, 11, QFont::DemiBold, VeskColor::bad));
+        column->addWidget(storePlanThumbStrip(removed, height, aspect, m_images));
+    }
+    // The pictures say nothing to a screen reader: the row is an item of the plan's list that
+    // tells the change in words, and its revert says which change it takes back.
+    const QString spoken = said.join(QStringLiteral(", "));
+    VeskAccessible::setRole(row, QAccessible::ListItem);
+    row->setAccessibleName(spoken);
+    revert->setAccessibleDescription(spoken);
     return row;
 }
 

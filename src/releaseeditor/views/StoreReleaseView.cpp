@@ -20,6 +20,7 @@
 #include "store/StoreReleaseStatus.h"
 #include "testflight/TestFlightController.h"
 #include "ui/BusyWait.h"
+#include "ui/KeysAcrossRebuild.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/PlacingRow.h"
 #include "ui/VeskAccessible.h"
@@ -36,6 +37,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -323,11 +325,18 @@ QWidget *StoreReleaseView::buildHeader() {
     for (VeskButtonBase *button : {m_planOutline, m_planFilled}) {
         button->setSymbol(QStringLiteral("tray.and.arrow.up"));
         button->setToolTip(planHelp.toHtmlEscaped());
-        // A hidden button's shortcut is inert, so only the one shown answers.
-        button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
         connect(button, &QAbstractButton::clicked, this, &StoreReleaseView::openPlan);
         row->addWidget(button);
     }
+    // The page holds the key, not the buttons: a button's new text puts its own mnemonic in
+    // place of its shortcut, and the count's button takes a new text with every change. Like the
+    // other pages' keys it answers while the page shows, also from the bars around it.
+    auto *openPlanKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    openPlanKey->setContext(Qt::WindowShortcut);
+    connect(openPlanKey, &QShortcut::activated, this, [this] {
+        // Only where the button could be pressed: not over the notice that asks for a key.
+        if (VeskButtonBase *button = planButton(); button->isVisible() && button->isEnabled()) openPlan();
+    });
 
     m_keyButton = new QToolButton;
     m_keyButton->setAutoRaise(true);
@@ -477,8 +486,15 @@ void StoreReleaseView::showSection() {
     const int index = m_controller.listing().hasSnapshot()
                           ? int(StoreReleaseNavigation::allSections().indexOf(m_controller.navigation().section()))
                           : int(Section::home);
-    sectionWidget(index);
+    QWidget *section = sectionWidget(index);
+    const bool switched = m_sectionShown && *m_sectionShown != index;
     m_sections->setCurrentIndex(index);
+    m_sectionShown = index;
+    // A section chosen takes the keys as a page chosen does, from the bar that chose it or from
+    // the section before, which hid with them: a screen reader's user was left on nothing.
+    if (!switched || !isTabActive() || !isVisible()) return;
+    if (const QWidget *focus = window()->focusWidget(); focus && section->isAncestorOf(focus)) return;
+    if (QWidget *first = KeysAcrossRebuild::firstControl(section)) first->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *StoreReleaseView::sectionWidget(int index) {

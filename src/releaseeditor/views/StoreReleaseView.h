@@ -153,6 +153,7 @@ private:
     QStackedWidget *m_content = nullptr;
     QStackedWidget *m_sections = nullptr;
     QList<QWidget *> m_sectionPages;
+    std::optional<int> m_sectionShown;
     QWidget *m_noApps = nullptr;
     StoreAppPicker *m_picker = nullptr;
     QWidget *m_emptyPage = nullptr;

@@ -5,6 +5,7 @@
 #include "kit/VeskTextScale.h"
 #include "ui/FlowLayout.h"
 #include "ui/LayoutEmptying.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -263,6 +264,11 @@ void StoreImageNotices::show(const std::optional<Notice> &page, const std::optio
     m_list->parentWidget()->setVisible(!texts.isEmpty());
     if (m_shown && texts == m_texts)
         return;
+    // A notice that comes while the list shows (a change not yet sent, what an import did) is
+    // said as it comes, wherever the keys are; the ones the list opened with are read with it.
+    if (m_shown && m_list->parentWidget()->isVisible())
+        for (const QString &text : std::as_const(texts))
+            if (!m_texts.contains(text)) VeskAccessible::announce(m_list->parentWidget(), text);
     m_shown = true;
     m_texts = texts;
     LayoutEmptying::empty(m_list, LayoutEmptying::Disposal::detached);

@@ -1,6 +1,7 @@
 #include "storeimages/views/StoreShotControls.h"
 
 #include "kit/VeskPalette.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -58,17 +59,30 @@ double paintChipLabel(QPainter &painter, const QRectF &area, const QString &code
 StoreShotLocaleChip::StoreShotLocaleChip(QString code, int count, bool edited, bool current, QWidget *parent)
     : QAbstractButton(parent), m_code(std::move(code)), m_count(count), m_edited(edited), m_current(current) {
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(m_code);
+    // A screen reader hears what the chip shows, its code and its count, and the language shown
+    // as the chip that stays chosen.
+    setProperty("selected", m_current);
+    setAccessibleName(spokenName());
     VeskStyle::follow(this);
+}
+
+QString StoreShotLocaleChip::spokenName() const {
+    return StoreShotControlTexts::tr("%1, %n장", nullptr, m_count).arg(m_code);
 }
 
 void StoreShotLocaleChip::setState(int count, bool edited, bool current) {
     if (count == m_count && edited == m_edited && current == m_current)
         return;
     const bool wider = count != m_count || edited != m_edited;
+    const bool chosen = current != m_current;
     m_count = count;
     m_edited = edited;
     m_current = current;
+    setAccessibleName(spokenName());
+    if (chosen) {
+        setProperty("selected", m_current);
+        VeskAccessible::chosenChanged(this);
+    }
     if (wider)
         updateGeometry();
     update();

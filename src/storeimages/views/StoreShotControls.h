@@ -28,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString spokenName() const;
+
     QString m_code;
     int m_count;
     bool m_edited;

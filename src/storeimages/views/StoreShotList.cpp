@@ -326,7 +326,8 @@ void StoreShotList::restyleCells() {
     const QString keysHelp = this->keysHelp();
     for (const Cell &cell : m_cells) {
         cell.widget->setToolTip(m_help.toHtmlEscaped());
-        cell.tile->setAccessibleDescription(keysHelp);
+        // Told to a screen reader with each setting, as it is: only a new text is set.
+        if (cell.tile->accessibleDescription() != keysHelp) cell.tile->setAccessibleDescription(keysHelp);
         cell.tile->setDragged(dragged == cell.key);
         if (m_style != Style::strip) continue;
         const bool shown = keys.indexOf(cell.key) == selected;

@@ -199,6 +199,7 @@ void StoreShotListBar::placeImport() {
 void StoreShotListBar::show(const Shown &shown) {
     m_shown = shown;
     m_chips->show(shown.chips, shown.current);
+    orderChips();
     for (const StoreLocaleChipRow::Chip &chip : shown.chips)
         if (chip.code == shown.current) m_menuButton->setCurrent(chip.code, chip.count, chip.edited);
     if (m_setup.hidesWithoutChips) m_chipBox->setVisible(!shown.chips.isEmpty());
@@ -208,6 +209,30 @@ void StoreShotListBar::show(const Shown &shown) {
     m_reorderHint->setVisible(shown.reorderable);
     placeImport();
     static_cast<StoreLocaleChoice *>(m_chipBox)->decide();
+}
+
+// The chips are made as the languages come, long after the row's other controls: the Tab order
+// would reach them last, after the list they choose. They go where they stand, with the language
+// menu's button that stands in for them, before the view tabs.
+void StoreShotListBar::orderChips() {
+    const QList<QAbstractButton *> &chips = m_chips->chips();
+    if (chips.isEmpty()) return;
+    bool placed = chips.constLast()->nextInFocusChain() == m_menuButton && m_menuButton->nextInFocusChain() == m_modeTabs;
+    for (qsizetype i = 1; placed && i < chips.size(); ++i)
+        placed = chips.at(i - 1)->nextInFocusChain() == chips.at(i);
+    if (placed) return;
+    // Qt orders only widgets that take the focus: the chips follow the last such one before the
+    // view tabs, outside the chips' own box.
+    QWidget *last = m_modeTabs->previousInFocusChain();
+    while (last != m_modeTabs &&
+           (last->focusPolicy() == Qt::NoFocus || last == m_chipBox || m_chipBox->isAncestorOf(last)))
+        last = last->previousInFocusChain();
+    if (last == m_modeTabs) return;
+    for (QAbstractButton *chip : chips) {
+        QWidget::setTabOrder(last, chip);
+        last = chip;
+    }
+    QWidget::setTabOrder(last, m_menuButton);
 }
 
 QMenu *StoreShotListBar::languageMenu() const { return m_menu; }

@@ -70,6 +70,7 @@ protected:
 
 private:
     void placeImport();
+    void orderChips();
 
     Setup m_setup;
     QHBoxLayout *m_line = nullptr;
