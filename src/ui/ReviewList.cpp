@@ -310,7 +310,13 @@ void ReviewListView::tellCurrent() {
 }
 
 void ReviewListView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
-    QListView::currentChanged(current, previous);
+    // The list view tells its new current row as the focus, whether the list has the keys or
+    // not: a filter or a choice made from the sidebar moved a screen reader to the row while the
+    // keys stayed where they were. Without the keys the row only becomes current.
+    if (hasFocus())
+        QListView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
     // Only a move by key chooses; the page setting the current row to its choice does not.
     if (m_keyMoving && current.isValid()) emit chosen(current);
 }

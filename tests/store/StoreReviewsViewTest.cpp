@@ -597,3 +597,36 @@ TEST(StoreReviewsView, aReplyPostedFromTheKeysLeavesThemOnTheNextReviewsRow) {
         EXPECT_EQ(listener.events().constLast().name, row) << c.name << "\n" << listener.heard().toStdString();
     }
 }
+
+// A filter changed from the sidebar, which takes the chosen review out of the list and brings it
+// back, tells no focus on its row: the keys stay on the drop-down, where the reader heard them
+// move to the list while they had not.
+TEST(StoreReviewsView, AFilterThatBringsTheChosenRowBackTellsNoFocusOnIt) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    StoreReviewWorld world(sampleStoreReviews());
+    const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
+    section->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(section.get()));
+    QComboBox *menu = section->groupMenu();
+    const int korea = menu->findData(QStringLiteral("KOR"));
+    ASSERT_GT(korea, 0);
+    menu->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return menu->hasFocus(); }));
+    AtSpiSession::Listener listener({QStringLiteral("object:state-changed:focused")});
+    ASSERT_TRUE(listener.ready());
+    menu->setCurrentIndex(korea);
+    emit menu->activated(korea);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !shownIDs(*section).contains(QStringLiteral("R2")); }));
+    menu->setCurrentIndex(0);
+    emit menu->activated(0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shownIDs(*section).contains(QStringLiteral("R2")); }));
+    // The keys told again mark the end of what the changes sent.
+    section->reloadButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(listener.waitFor([](const AtSpiSession::Listener::Event &e) { return e.detail1 == 1 && e.name == QStringLiteral("리뷰 다시 읽기"); }))
+        << listener.heard().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), section->reloadButton());
+    for (const AtSpiSession::Listener::Event &e : listener.events())
+        EXPECT_FALSE(e.detail1 == 1 && e.role == QStringLiteral("list item")) << "focus told on the row '" << e.name.toStdString() << "'";
+}
