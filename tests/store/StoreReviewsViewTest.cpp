@@ -54,6 +54,18 @@ std::unique_ptr<StoreReviewsSection> shownWithChosen(StoreReviewWorld &world, co
     return section;
 }
 
+// The page with one review chosen in an active window, the keys in the reply's draft, which holds
+// draft.
+std::unique_ptr<StoreReviewsSection> writingTo(StoreReviewWorld &world, const QString &chosen, const QString &draft) {
+    std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, chosen);
+    section->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(section.get()));
+    QPlainTextEdit *editor = section->detail()->editor();
+    editor->setPlainText(draft);
+    editor->setFocus(Qt::TabFocusReason);
+    return section;
+}
+
 bool labelShown(QWidget &root, const QString &text) {
     for (VeskLabel *label : root.findChildren<VeskLabel *>())
         if (label->text() == text && label->isVisibleTo(&root)) return true;
@@ -519,12 +531,8 @@ TEST(StoreReviewsView, ctrlReturnInTheDraftPostsItAsTheButtonDoes) {
                  {"pressed again while the post runs", QStringLiteral("고맙습니다"), true, 1}};
     for (const auto &c : cases) {
         StoreReviewWorld world(sampleStoreReviews());
-        const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
-        section->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(section.get())) << c.name;
+        const std::unique_ptr<StoreReviewsSection> section = writingTo(world, QStringLiteral("R2"), c.draft);
         QPlainTextEdit *editor = section->detail()->editor();
-        editor->setPlainText(c.draft);
-        editor->setFocus(Qt::TabFocusReason);
         world.holdPosts = c.pressedAgainWhilePosting;
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
         if (c.pressedAgainWhilePosting) {
@@ -561,12 +569,8 @@ TEST(StoreReviewsView, aReplyPostedFromTheKeysLeavesThemOnTheNextReviewsRow) {
                  {"Space on 답변 게시", {{QStringLiteral("key"), QStringLiteral("Tab")}, {QStringLiteral("key"), QStringLiteral("space")}}}};
     for (const auto &c : cases) {
         StoreReviewWorld world(sampleStoreReviews());
-        const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
-        section->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(section.get())) << c.name;
+        const std::unique_ptr<StoreReviewsSection> section = writingTo(world, QStringLiteral("R2"), QStringLiteral("고맙습니다"));
         QPlainTextEdit *editor = section->detail()->editor();
-        editor->setPlainText(QStringLiteral("고맙습니다"));
-        editor->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return editor->hasFocus(); })) << c.name;
         AtSpiSession::Listener listener({QStringLiteral("object:state-changed:focused")});
         ASSERT_TRUE(listener.ready()) << c.name;
