@@ -505,7 +505,9 @@ TEST(StoreReviewsView, theNextStepWhileAReadOrAPostRuns) {
 TEST(StoreReviewsView, theRatingChipsAreHeardAsRatings) {
     StoreReviewWorld world(sampleStoreReviews());
     const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
-    const auto heard = [](QWidget *chip) { return QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name); };
+    const auto heard = [](QWidget *chip) {
+        return QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name);
+    };
     for (int stars = 1; stars <= 5; ++stars) {
         StoreReviewChip *chip = chipNamed(*section, QString::number(stars));
         ASSERT_NE(chip, nullptr) << stars;
@@ -544,11 +546,14 @@ TEST(StoreReviewsView, ctrlReturnInTheDraftPostsItAsTheButtonDoes) {
             EXPECT_FALSE(world.controller->status().isBusy()) << c.name << ": a post started";
             EXPECT_EQ(editor->toPlainText(), c.draft) << c.name;
         }
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return world.posts == c.posts && !world.controller->status().isBusy(); }))
-            << c.name << ": " << world.posts << " posts";
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return world.posts == c.posts && !world.controller->status().isBusy();
+        })) << c.name
+            << ": " << world.posts << " posts";
         EXPECT_EQ(world.posts, c.posts) << c.name;
         if (c.posts > 0) {
-            EXPECT_FALSE(world.controller->reviews().reviewDesk().replyDrafts().contains(QStringLiteral("R2"))) << c.name;
+            EXPECT_FALSE(world.controller->reviews().reviewDesk().replyDrafts().contains(QStringLiteral("R2")))
+                << c.name;
         }
     }
 }
@@ -559,17 +564,18 @@ TEST(StoreReviewsView, ctrlReturnInTheDraftPostsItAsTheButtonDoes) {
 // editor closed under them sent them there again before they reached the list, which then told
 // only itself, not its row.
 TEST(StoreReviewsView, aReplyPostedFromTheKeysLeavesThemOnTheNextReviewsRow) {
-    if (!AtSpiSession::inside())
-        return AtSpiSession::expectPassesInside();
+    if (!AtSpiSession::inside()) return AtSpiSession::expectPassesInside();
     VeskAccessible::install();
     const struct {
         const char *name;
         QList<QStringList> keys;
     } cases[] = {{"Ctrl+Return in the draft", {{QStringLiteral("key"), QStringLiteral("ctrl+Return")}}},
-                 {"Space on 답변 게시", {{QStringLiteral("key"), QStringLiteral("Tab")}, {QStringLiteral("key"), QStringLiteral("space")}}}};
+                 {"Space on 답변 게시",
+                  {{QStringLiteral("key"), QStringLiteral("Tab")}, {QStringLiteral("key"), QStringLiteral("space")}}}};
     for (const auto &c : cases) {
         StoreReviewWorld world(sampleStoreReviews());
-        const std::unique_ptr<StoreReviewsSection> section = writingTo(world, QStringLiteral("R2"), QStringLiteral("고맙습니다"));
+        const std::unique_ptr<StoreReviewsSection> section =
+            writingTo(world, QStringLiteral("R2"), QStringLiteral("고맙습니다"));
         QPlainTextEdit *editor = section->detail()->editor();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return editor->hasFocus(); })) << c.name;
         AtSpiSession::Listener listener({QStringLiteral("object:state-changed:focused")});
@@ -580,15 +586,18 @@ TEST(StoreReviewsView, aReplyPostedFromTheKeysLeavesThemOnTheNextReviewsRow) {
             AtSpiSession::typeOnTheKeyboard(key);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 1; })) << c.name;
         world.release();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviews().reviewDesk().selectedID() == QStringLiteral("R3"); }))
-            << c.name;
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return world.controller->reviews().reviewDesk().selectedID() == QStringLiteral("R3");
+        })) << c.name;
         EXPECT_EQ(world.posts, 1) << c.name;
         EXPECT_EQ(QApplication::focusWidget(), section->list()->view()) << c.name;
         const QString row = section->list()->view()->currentIndex().data(Qt::AccessibleTextRole).toString();
         ASSERT_TRUE(row.startsWith(QStringLiteral("별점 4"))) << row.toStdString();
         ASSERT_TRUE(listener.waitFor([&](const AtSpiSession::Listener::Event &e) {
             return e.detail1 == 1 && e.role == QStringLiteral("list item") && e.name == row;
-        })) << c.name << "\n" << listener.heard().toStdString();
+        })) << c.name
+            << "\n"
+            << listener.heard().toStdString();
         // Where the keys were on the way: the button, the draft, the list and its row only.
         for (const AtSpiSession::Listener::Event &e : listener.events()) {
             if (e.detail1 != 1) continue;
@@ -606,8 +615,7 @@ TEST(StoreReviewsView, aReplyPostedFromTheKeysLeavesThemOnTheNextReviewsRow) {
 // back, tells no focus on its row: the keys stay on the drop-down, where the reader heard them
 // move to the list while they had not.
 TEST(StoreReviewsView, AFilterThatBringsTheChosenRowBackTellsNoFocusOnIt) {
-    if (!AtSpiSession::inside())
-        return AtSpiSession::expectPassesInside();
+    if (!AtSpiSession::inside()) return AtSpiSession::expectPassesInside();
     VeskAccessible::install();
     StoreReviewWorld world(sampleStoreReviews());
     const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
@@ -628,9 +636,11 @@ TEST(StoreReviewsView, AFilterThatBringsTheChosenRowBackTellsNoFocusOnIt) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shownIDs(*section).contains(QStringLiteral("R2")); }));
     // The keys told again mark the end of what the changes sent.
     section->reloadButton()->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(listener.waitFor([](const AtSpiSession::Listener::Event &e) { return e.detail1 == 1 && e.name == QStringLiteral("리뷰 다시 읽기"); }))
-        << listener.heard().toStdString();
+    ASSERT_TRUE(listener.waitFor([](const AtSpiSession::Listener::Event &e) {
+        return e.detail1 == 1 && e.name == QStringLiteral("리뷰 다시 읽기");
+    })) << listener.heard().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), section->reloadButton());
     for (const AtSpiSession::Listener::Event &e : listener.events())
-        EXPECT_FALSE(e.detail1 == 1 && e.role == QStringLiteral("list item")) << "focus told on the row '" << e.name.toStdString() << "'";
+        EXPECT_FALSE(e.detail1 == 1 && e.role == QStringLiteral("list item"))
+            << "focus told on the row '" << e.name.toStdString() << "'";
 }

@@ -166,7 +166,8 @@ public:
         });
         editorColumn->addWidget(m_editorBox);
         // Ctrl+Return in the draft posts it as 「답변 게시」 does, under the same conditions.
-        for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        for (const QKeySequence &keys :
+             {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
             auto *send = new QShortcut(keys, m_editor);
             send->setContext(Qt::WidgetShortcut);
             QObject::connect(send, &QShortcut::activated, this, [this] { post(); });
@@ -335,7 +336,8 @@ public:
         const bool editing = m_editingReviewID == id;
         // A reply posted from the keys keeps its editor, keys and text until the post hands the
         // keys on: closed under them, it sent the keys to whatever came next in the window.
-        const bool handingOn = m_postingFromKeys == id && !m_editorPart->isHidden() && m_editorPart->isAncestorOf(QApplication::focusWidget());
+        const bool handingOn = m_postingFromKeys == id && !m_editorPart->isHidden() &&
+                               m_editorPart->isAncestorOf(QApplication::focusWidget());
         const bool editor = !reply || editing || handingOn;
         m_replyBox->setVisible(!editor);
         m_replyActions->setVisible(!editor);

@@ -116,8 +116,8 @@ QWidget *ReviewsSection::buildSidebar() {
             });
         });
     // Heard as the review rows say a rating, not as a bare digit.
-    m_starChips->setSpokenNames({QString(), reviewStarsName(5), reviewStarsName(4), reviewStarsName(3), reviewStarsName(2),
-                                 reviewStarsName(1)});
+    m_starChips->setSpokenNames({QString(), reviewStarsName(5), reviewStarsName(4), reviewStarsName(3),
+                                 reviewStarsName(2), reviewStarsName(1)});
     column->addWidget(m_starChips);
 
     column->addWidget(reviewsCaption(tr("답변")));
