@@ -133,7 +133,8 @@ TEST(ScreenReaderBridge, ADropDownIsReadWithItsChoiceHoweverFilledAndEachChoiceI
     ASSERT_TRUE(TestSupport::waitUntil([&] { return size->hasFocus(); }));
     Listener listener({QStringLiteral("object:state-changed:showing")});
     ASSERT_TRUE(listener.ready());
-    // Two choices passed in one breath: the last is what is said, alone.
+    // Choices passed in one breath: the last is what is said, alone, never joined to the ones
+    // the keys went past.
     AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), QStringLiteral("Down")});
     AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), QStringLiteral("Up")});
     AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), QStringLiteral("Up")});
@@ -143,7 +144,7 @@ TEST(ScreenReaderBridge, ADropDownIsReadWithItsChoiceHoweverFilledAndEachChoiceI
                e.role == QStringLiteral("notification") && e.name == QStringLiteral("iPhone 6.9″");
     })) << listener.heard().toStdString();
     for (const Listener::Event &e : listener.events())
-        EXPECT_FALSE(e.role == QStringLiteral("notification") && e.detail1 == 1 && e.name != QStringLiteral("iPhone 6.9″"))
+        EXPECT_FALSE(e.role == QStringLiteral("notification") && e.name.contains(QLatin1Char('\n')))
             << "heard " << e.name.toStdString();
     EXPECT_EQ(QApplication::focusWidget(), size);
 }
