@@ -32,15 +32,19 @@ struct StoreReviewWidgetTexts {
 };
 } // namespace
 
+QString reviewStarsName(int rating) {
+    return StoreReviewWidgetTexts::tr("별점 %1").arg(rating);
+}
+
 StoreStars::StoreStars(int rating, double size, QWidget *parent) : QWidget(parent), m_rating(rating), m_size(size) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(StoreReviewWidgetTexts::tr("별점 %1").arg(rating));
+    setAccessibleName(reviewStarsName(rating));
     VeskStyle::follow(this);
 }
 
 void StoreStars::setRating(int rating) {
     m_rating = rating;
-    setAccessibleName(StoreReviewWidgetTexts::tr("별점 %1").arg(rating));
+    setAccessibleName(reviewStarsName(rating));
     update();
 }
 
@@ -406,6 +410,11 @@ void ReviewChipRow::place() {
 void ReviewChipRow::setChosen(int index) {
     for (int i = 0; i < m_chips.size(); ++i)
         m_chips[i]->setSelected(i == index);
+}
+
+void ReviewChipRow::setSpokenNames(const QStringList &names) {
+    for (int i = 0; i < m_chips.size(); ++i)
+        m_chips[i]->setAccessibleName(names.value(i));
 }
 
 ReviewListToolbar::ReviewListToolbar(const Look &look, QWidget *parent) : QWidget(parent) {

@@ -153,6 +153,9 @@ ReviewBox *reviewReplyBox(VeskLabel **text);
 // a reply of limit characters and past it, goes to editor.
 ReviewBox *reviewReplyEditorBox(const QString &accessibleName, int limit, QPlainTextEdit **editor);
 
+// What a rating is called where it stands for the stars ("별점 3"), as a review's row is heard.
+QString reviewStarsName(int rating);
+
 // A row of filter chips of which one is chosen; a click hands the chip's index to choose. The
 // chips share the row's width; where it is too narrow for all of them at their text, the rest
 // go on a further line, which they share in the same way.
@@ -161,6 +164,9 @@ public:
     ReviewChipRow(const QStringList &titles, std::function<void(int)> choose, QWidget *parent = nullptr);
     // No chip is chosen for an index outside the row.
     void setChosen(int index);
+    // What a screen reader hears for each chip whose text alone says too little (a bare "3" for
+    // three stars); a chip without a name here is heard by its text.
+    void setSpokenNames(const QStringList &names);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

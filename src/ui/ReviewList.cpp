@@ -77,7 +77,7 @@ HeaderLine headerLine(const ReviewCardContent &content, const QRect &inner) {
 }
 
 QString accessibleText(const ReviewCardContent &content) {
-    QStringList parts{ReviewListTexts::tr("별점 %1").arg(content.rating)};
+    QStringList parts{reviewStarsName(content.rating)};
     if (content.isNew) parts << ReviewListTexts::tr("새 리뷰");
     parts << content.headline;
     if (content.tag) parts << content.tag->first;
@@ -305,8 +305,18 @@ void ReviewListView::keyPressEvent(QKeyEvent *event) {
     m_keyMoving = false;
 }
 
+void ReviewListView::tellCurrent() {
+    if (currentIndex().isValid()) QListView::currentChanged(currentIndex(), currentIndex());
+}
+
 void ReviewListView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
-    QListView::currentChanged(current, previous);
+    // The list view tells its new current row as the focus, whether the list has the keys or
+    // not: a filter or a choice made from the sidebar moved a screen reader to the row while the
+    // keys stayed where they were. Without the keys the row only becomes current.
+    if (hasFocus())
+        QListView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
     // Only a move by key chooses; the page setting the current row to its choice does not.
     if (m_keyMoving && current.isValid()) emit chosen(current);
 }
@@ -393,8 +403,13 @@ void ReviewList::chooseNext() {
     const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : -1;
     const int next = row + 1 < count ? row + 1 : std::max(0, row - 1);
     const QModelIndex index = m_proxy.index(next, 0);
-    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    // The list takes the keys first, so its row says it has them as it becomes the current one:
+    // a list that had them and no row told, and a reader heard only "리뷰 목록".
     m_view->setFocus(Qt::OtherFocusReason);
+    if (m_view->currentIndex() == index)
+        m_view->tellCurrent();
+    else
+        m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     m_choose(index.data(ReviewRows::contentRole).value<ReviewCardContent>().id);
 }
 

@@ -167,6 +167,9 @@ public:
     explicit ReviewListView(QWidget *parent = nullptr);
     // The row's place on the viewport, with the rows laid out first.
     QRect laidOutRect(const QModelIndex &index);
+    // Tells a screen reader the current row as the focus, as a move to it does, while the list
+    // has the keys.
+    void tellCurrent();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -491,37 +491,82 @@ private:
     const QLabel *m_boxText = nullptr;
 };
 
+void tellValue(QWidget *from, const QString &value);
+
+// The list's selection follows a drop-down's choice, closed or open: Qt selects the current item
+// only when the list opens. Followed as the choice changes and again whenever a reader reads the
+// drop-down: a screen that fills one with its signals blocked changes the choice unheard.
+void selectChoice(QComboBox *combo) {
+    QAbstractItemView *view = combo->view();
+    if (!view || !view->selectionModel() || view->isVisible())
+        return;
+    QItemSelectionModel *selection = view->selectionModel();
+    const QModelIndex current = combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+    const QModelIndexList selected = selection->selectedIndexes();
+    if (current.isValid() ? selected == QModelIndexList{current} : selected.isEmpty())
+        return;
+    // Selected, not made current: the list tells a current item as the focus, and a reader heard
+    // the keys move to the hidden list while they stayed where they were. The popup makes the
+    // choice current itself as it opens.
+    if (current.isValid())
+        selection->select(current, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clearSelection();
+}
+
+// Follows a drop-down's choice for a screen reader, and tells the choice the user makes on the
+// closed drop-down with the keys or the wheel as an announcement of the new value: the bridge
+// says it only as a selection change on the drop-down, which a reader without the selection
+// interface has nothing to read from, and as the list item's "selected", which Orca speaks only
+// for an item that has the focus. A choice made in the open list is told by the list as the keys
+// move in it, and one the program makes is not the user's to hear.
+class ComboChoiceWatch : public QObject {
+public:
+    static void watch(QComboBox *combo) {
+        if (!combo->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly))
+            new ComboChoiceWatch(combo);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        // The choice changes, if at all, while the drop-down handles the event.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel) {
+            m_byUser = true;
+            QTimer::singleShot(0, this, [this] { m_byUser = false; });
+        }
+        return false;
+    }
+
+private:
+    static QString name() { return QStringLiteral("vesk_choiceWatch"); }
+    explicit ComboChoiceWatch(QComboBox *combo) : QObject(combo) {
+        setObjectName(name());
+        combo->installEventFilter(this);
+        QObject::connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] {
+            selectChoice(combo);
+            if (m_byUser && combo->hasFocus() && !combo->isEditable() && !(combo->view() && combo->view()->isVisible()))
+                tellValue(combo, combo->currentText());
+        });
+    }
+
+    bool m_byUser = false;
+};
+
 // A drop-down read as a labelled field: its name says what it chooses (the name its screen gives
 // it, or the label whose buddy it is), its value what is chosen. Qt names one on Linux by its
 // choice, leaving the user to guess what "Release" or "arm64" stands for.
 // Qt 6.4's AT-SPI bridge drops the value text and has no selection interface, so the value goes
-// out the two ways it does pass on: as the drop-down's text (what a screen reader reads as the
-// value of a drop-down that has no field) and as the one selected item of its list, whose
-// "selected" change is what a screen reader speaks when the choice moves under the arrow keys.
+// out the ways it does pass on: as the drop-down's text (what a screen reader reads as the value
+// of a drop-down that has no field), as the one selected item of its list and, as the user
+// changes it, as an announcement (ComboChoiceWatch).
 class ComboAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ComboAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
-        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { selectCurrent(combo); });
-        selectCurrent(combo);
+        ComboChoiceWatch::watch(combo);
+        selectChoice(combo);
     }
 
     QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
-
-    // The list's selection follows the choice, closed or open: Qt selects the current item only
-    // when the list opens.
-    static void selectCurrent(QComboBox *combo) {
-        QAbstractItemView *view = combo->view();
-        if (!view || !view->selectionModel() || view->isVisible())
-            return;
-        const QModelIndex current = combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
-        // Selected, not made current: the list tells a current item as the focus, and a reader
-        // heard the keys move to the hidden list while they stayed where they were. The popup
-        // makes the choice current itself as it opens.
-        if (current.isValid())
-            view->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
-        else
-            view->selectionModel()->clearSelection();
-    }
 
     void *interface_cast(QAccessible::InterfaceType type) override {
         // An editable one keeps its field, which holds the text.
@@ -532,6 +577,7 @@ public:
 
     using ReadOnlyText::text;
     QString text(QAccessible::Text t) const override {
+        selectChoice(combo());
         if (t == QAccessible::Name) {
             if (const QString name = widget()->accessibleName(); !name.isEmpty())
                 return name;
@@ -547,6 +593,7 @@ public:
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
+        selectChoice(combo());
         QAccessible::State state = QAccessibleWidget::state();
         state.expandable = true;
         state.expanded = combo()->view() && combo()->view()->isVisible();
@@ -557,6 +604,7 @@ public:
     // Its list of choices, and the field of an editable one.
     int childCount() const override { return combo()->isEditable() ? 2 : 1; }
     QAccessibleInterface *child(int index) const override {
+        selectChoice(combo());
         if (index == 0)
             return QAccessible::queryAccessibleInterface(combo()->view());
         if (index == 1 && combo()->isEditable())
@@ -597,7 +645,10 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QString readText() const override { return value(); }
+    QString readText() const override {
+        selectChoice(combo());
+        return value();
+    }
     QString value() const {
         return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
     }
@@ -841,10 +892,15 @@ public:
         m_show.setInterval(settleMs);
         QObject::connect(&m_show, &QTimer::timeout, this, [this] { showNow(); });
     }
-    void say(const QString &text) {
+    // A value (a drop-down's choice) replaces what the same control said in the same breath:
+    // only the last of the choices the arrow keys passed is still true.
+    void say(const QString &text, const QObject *value = nullptr) {
+        if (value && m_lastValue == value && !m_pending.isEmpty())
+            m_pending.removeLast();
         // The same words twice in one breath say nothing new.
         if (m_pending.isEmpty() || m_pending.constLast() != text)
             m_pending << text;
+        m_lastValue = value;
         setAccessibleName(m_pending.join(QLatin1Char('\n')));
         m_show.start();
     }
@@ -852,6 +908,7 @@ public:
 private:
     void showNow() {
         m_pending.clear();
+        m_lastValue = nullptr;
         hide();
         show();
         QAccessibleEvent alert(this, QAccessible::Alert);
@@ -859,6 +916,7 @@ private:
     }
 
     QStringList m_pending;
+    const QObject *m_lastValue = nullptr;
     QTimer m_show;
 };
 
@@ -933,6 +991,19 @@ Announcement *announcementOf(QWidget *window) {
     return nullptr;
 }
 
+void say(QWidget *from, const QString &text, const QObject *value) {
+    QWidget *window = from ? from->window() : nullptr;
+    if (!window || text.trimmed().isEmpty())
+        return;
+    VeskAccessible::install();
+    Announcement *announcement = announcementOf(window);
+    if (!announcement)
+        announcement = new Announcement(window);
+    announcement->say(text, value);
+}
+
+void tellValue(QWidget *from, const QString &value) { say(from, value, from); }
+
 } // namespace
 
 namespace VeskAccessible {
@@ -965,16 +1036,7 @@ void setOpenedPopup(QWidget *anchor, QWidget *popup) {
     openedPopups().insert(anchor, popup);
 }
 
-void announce(QWidget *from, const QString &text) {
-    QWidget *window = from ? from->window() : nullptr;
-    if (!window || text.trimmed().isEmpty())
-        return;
-    install();
-    Announcement *announcement = announcementOf(window);
-    if (!announcement)
-        announcement = new Announcement(window);
-    announcement->say(text);
-}
+void announce(QWidget *from, const QString &text) { say(from, text, nullptr); }
 
 QString lastAnnouncement(QWidget *from) {
     const Announcement *announcement = from ? announcementOf(from->window()) : nullptr;

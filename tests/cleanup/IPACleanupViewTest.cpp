@@ -5,12 +5,15 @@
 #include "cleanup/views/CleanupCheckRow.h"
 #include "kit/VeskSettings.h"
 #include "platform/FileReveal.h"
+#include "platform/PlatformWords.h"
+#include "support/AtSpiSession.h"
 #include "support/DisplayLanguage.h"
 #include "support/LayoutWatch.h"
 #include "support/Screenshot.h"
 #include "support/kit/LayoutAudit.h"
 #include "ui/DeferredContent.h"
 #include "ui/DeskPanel.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -578,4 +581,37 @@ TEST(IPACleanupView, AnotherAppsScanOffersNoDeletionOfThePreviousApp) {
         s.settle();
         EXPECT_EQ(s.f.controller->archives().size(), 1);
     }
+}
+
+// What IPA 정리 says of each folder is read over AT-SPI, as a screen reader walks the page: each
+// row's words (its title, its note, its description and its path) as labels, and each row's
+// 「파일 관리자에서 보기」 told apart by the folder it shows, as the project caches' rows tell theirs:
+// nineteen buttons of one name said nothing of where each one led.
+TEST(IPACleanupView, EachFoldersWordsAndItsRevealButtonAreReadOverAtSpi) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    Screen s;
+    fillEveryPanel(s.f.tree);
+    IPACleanupView &view = s.open();
+    const QList<QWidget *> rows = view.findChildren<QWidget *>(QStringLiteral("xcodeFolder"));
+    ASSERT_EQ(rows.size(), s.f.controller->xcodeFolders().size());
+    const AtSpiSession::Element tree = AtSpiSession::tree();
+    const auto read = [&](const QString &role, const QString &name, const QString &description = QString()) {
+        return tree.find([&](const AtSpiSession::Element &e) {
+                   return e.role == role && e.name == name && (description.isEmpty() || e.description == description);
+               }) != nullptr;
+    };
+    for (const IPACleanupController::XcodeFolder &folder : s.f.controller->xcodeFolders()) {
+        QWidget *row = nullptr;
+        for (QWidget *candidate : rows)
+            if (candidate->property("path").toString() == folder.id()) row = candidate;
+        ASSERT_NE(row, nullptr) << folder.title.toStdString();
+        for (const VeskLabel *label : row->findChildren<VeskLabel *>())
+            EXPECT_TRUE(read(QStringLiteral("label"), label->text())) << folder.title.toStdString() << ": " << label->text().toStdString();
+        EXPECT_TRUE(read(QStringLiteral("push button"), PlatformWords::revealInFileManager(), folder.title)) << folder.title.toStdString();
+    }
+    for (const CleanupCheckRow *row : s.checkRows())
+        for (const VeskLabel *label : row->findChildren<VeskLabel *>())
+            EXPECT_TRUE(read(QStringLiteral("label"), label->text())) << label->text().toStdString();
 }

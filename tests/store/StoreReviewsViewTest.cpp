@@ -2,16 +2,19 @@
 #include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
+#include "support/AtSpiSession.h"
 #include "support/FullDisk.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreReviewWorld.h"
 #include "ui/ReviewCards.h"
 #include "ui/ReviewList.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -48,6 +51,18 @@ std::unique_ptr<StoreReviewsSection> shownWithChosen(StoreReviewWorld &world, co
     auto section = std::make_unique<StoreReviewsSection>(world.controller->parts());
     section->resize(1280, 800);
     section->show();
+    return section;
+}
+
+// The page with one review chosen in an active window, the keys in the reply's draft, which holds
+// draft.
+std::unique_ptr<StoreReviewsSection> writingTo(StoreReviewWorld &world, const QString &chosen, const QString &draft) {
+    std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, chosen);
+    section->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(section.get()));
+    QPlainTextEdit *editor = section->detail()->editor();
+    editor->setPlainText(draft);
+    editor->setFocus(Qt::TabFocusReason);
     return section;
 }
 
@@ -483,4 +498,149 @@ TEST(StoreReviewsView, theNextStepWhileAReadOrAPostRuns) {
         c.act(world, section);
         c.check(world, section);
     }
+}
+
+// The rating filter's chips are heard as a review's row says its rating ("별점 3"), not as the
+// bare digits they show; "전체" says itself.
+TEST(StoreReviewsView, theRatingChipsAreHeardAsRatings) {
+    StoreReviewWorld world(sampleStoreReviews());
+    const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
+    const auto heard = [](QWidget *chip) {
+        return QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name);
+    };
+    for (int stars = 1; stars <= 5; ++stars) {
+        StoreReviewChip *chip = chipNamed(*section, QString::number(stars));
+        ASSERT_NE(chip, nullptr) << stars;
+        EXPECT_EQ(heard(chip), QStringLiteral("별점 %1").arg(stars));
+    }
+    StoreReviewChip *all = chipNamed(*section, QStringLiteral("전체"));
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(heard(all), QStringLiteral("전체"));
+}
+
+// Ctrl+Return in the draft posts it as 「답변 게시」 does, and only when the button would: a blank
+// draft, one over the limit or a second press while the first post runs sends nothing, and the
+// keys type nothing into the draft.
+TEST(StoreReviewsView, ctrlReturnInTheDraftPostsItAsTheButtonDoes) {
+    const struct {
+        const char *name;
+        QString draft;
+        bool pressedAgainWhilePosting;
+        int posts;
+    } cases[] = {{"a reply", QStringLiteral("고맙습니다"), false, 1},
+                 {"a blank draft", QStringLiteral("  \n "), false, 0},
+                 {"a draft over the limit", QString(5971, QLatin1Char('a')), false, 0},
+                 {"pressed again while the post runs", QStringLiteral("고맙습니다"), true, 1}};
+    for (const auto &c : cases) {
+        StoreReviewWorld world(sampleStoreReviews());
+        const std::unique_ptr<StoreReviewsSection> section = writingTo(world, QStringLiteral("R2"), c.draft);
+        QPlainTextEdit *editor = section->detail()->editor();
+        world.holdPosts = c.pressedAgainWhilePosting;
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        if (c.pressedAgainWhilePosting) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 1; })) << c.name;
+            QTest::keyClick(editor, Qt::Key_Enter, Qt::ControlModifier);
+            world.release();
+        }
+        if (c.posts == 0) {
+            EXPECT_FALSE(world.controller->status().isBusy()) << c.name << ": a post started";
+            EXPECT_EQ(editor->toPlainText(), c.draft) << c.name;
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return world.posts == c.posts && !world.controller->status().isBusy();
+        })) << c.name
+            << ": " << world.posts << " posts";
+        EXPECT_EQ(world.posts, c.posts) << c.name;
+        if (c.posts > 0) {
+            EXPECT_FALSE(world.controller->reviews().reviewDesk().replyDrafts().contains(QStringLiteral("R2")))
+                << c.name;
+        }
+    }
+}
+
+// A reply posted from the keys, with Ctrl+Return in the draft or Space on 「답변 게시」, leaves the
+// keys on the next review's row, heard as that row, and nowhere else on the way: the draft keeps
+// them while the post runs, where the button turned off sent them on to the page's tabs, and the
+// editor closed under them sent them there again before they reached the list, which then told
+// only itself, not its row.
+TEST(StoreReviewsView, aReplyPostedFromTheKeysLeavesThemOnTheNextReviewsRow) {
+    if (!AtSpiSession::inside()) return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    const struct {
+        const char *name;
+        QList<QStringList> keys;
+    } cases[] = {{"Ctrl+Return in the draft", {{QStringLiteral("key"), QStringLiteral("ctrl+Return")}}},
+                 {"Space on 답변 게시",
+                  {{QStringLiteral("key"), QStringLiteral("Tab")}, {QStringLiteral("key"), QStringLiteral("space")}}}};
+    for (const auto &c : cases) {
+        StoreReviewWorld world(sampleStoreReviews());
+        const std::unique_ptr<StoreReviewsSection> section =
+            writingTo(world, QStringLiteral("R2"), QStringLiteral("고맙습니다"));
+        QPlainTextEdit *editor = section->detail()->editor();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return editor->hasFocus(); })) << c.name;
+        AtSpiSession::Listener listener({QStringLiteral("object:state-changed:focused")});
+        ASSERT_TRUE(listener.ready()) << c.name;
+        // A post that takes a moment, as the store's does.
+        world.holdPosts = true;
+        for (const QStringList &key : c.keys)
+            AtSpiSession::typeOnTheKeyboard(key);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 1; })) << c.name;
+        world.release();
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return world.controller->reviews().reviewDesk().selectedID() == QStringLiteral("R3");
+        })) << c.name;
+        EXPECT_EQ(world.posts, 1) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), section->list()->view()) << c.name;
+        const QString row = section->list()->view()->currentIndex().data(Qt::AccessibleTextRole).toString();
+        ASSERT_TRUE(row.startsWith(QStringLiteral("별점 4"))) << row.toStdString();
+        ASSERT_TRUE(listener.waitFor([&](const AtSpiSession::Listener::Event &e) {
+            return e.detail1 == 1 && e.role == QStringLiteral("list item") && e.name == row;
+        })) << c.name
+            << "\n"
+            << listener.heard().toStdString();
+        // Where the keys were on the way: the button, the draft, the list and its row only.
+        for (const AtSpiSession::Listener::Event &e : listener.events()) {
+            if (e.detail1 != 1) continue;
+            EXPECT_TRUE((e.role == QStringLiteral("push button") && e.name == QStringLiteral("답변 게시")) ||
+                        (e.role == QStringLiteral("text") && e.name == QStringLiteral("개발자 답변")) ||
+                        (e.role == QStringLiteral("list") && e.name == QStringLiteral("리뷰 목록")) ||
+                        (e.role == QStringLiteral("list item") && e.name == row))
+                << c.name << ": the keys passed " << e.role.toStdString() << " '" << e.name.toStdString() << "'";
+        }
+        EXPECT_EQ(listener.events().constLast().name, row) << c.name << "\n" << listener.heard().toStdString();
+    }
+}
+
+// A filter changed from the sidebar, which takes the chosen review out of the list and brings it
+// back, tells no focus on its row: the keys stay on the drop-down, where the reader heard them
+// move to the list while they had not.
+TEST(StoreReviewsView, AFilterThatBringsTheChosenRowBackTellsNoFocusOnIt) {
+    if (!AtSpiSession::inside()) return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    StoreReviewWorld world(sampleStoreReviews());
+    const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
+    section->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(section.get()));
+    QComboBox *menu = section->groupMenu();
+    const int korea = menu->findData(QStringLiteral("KOR"));
+    ASSERT_GT(korea, 0);
+    menu->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return menu->hasFocus(); }));
+    AtSpiSession::Listener listener({QStringLiteral("object:state-changed:focused")});
+    ASSERT_TRUE(listener.ready());
+    menu->setCurrentIndex(korea);
+    emit menu->activated(korea);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !shownIDs(*section).contains(QStringLiteral("R2")); }));
+    menu->setCurrentIndex(0);
+    emit menu->activated(0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shownIDs(*section).contains(QStringLiteral("R2")); }));
+    // The keys told again mark the end of what the changes sent.
+    section->reloadButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(listener.waitFor([](const AtSpiSession::Listener::Event &e) {
+        return e.detail1 == 1 && e.name == QStringLiteral("리뷰 다시 읽기");
+    })) << listener.heard().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), section->reloadButton());
+    for (const AtSpiSession::Listener::Event &e : listener.events())
+        EXPECT_FALSE(e.detail1 == 1 && e.role == QStringLiteral("list item"))
+            << "focus told on the row '" << e.name.toStdString() << "'";
 }

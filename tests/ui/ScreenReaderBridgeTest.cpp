@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -85,6 +86,67 @@ TEST(ScreenReaderBridge, ADropDownsChoiceIsItsTextAndItsSelectedItem) {
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->text.value_or(QString()), QStringLiteral("120 %"));
     EXPECT_EQ(selectedItems(combo->children.first()), QStringList{QStringLiteral("120 %")});
+}
+
+// A drop-down is read with its choice however its screen filled it, and each choice the keys
+// make is heard: a screen refilling one with its signals blocked (the screenshots' 크기 after a
+// load) left its list with no item selected, and a choice moved by the arrow keys reached a reader
+// only as a selection change Orca has nothing to read from without the selection interface and
+// as the "selected" of an item without the focus, which it does not speak.
+TEST(ScreenReaderBridge, ADropDownIsReadWithItsChoiceHoweverFilledAndEachChoiceIsHeard) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *sort = new QComboBox;
+    sort->setAccessibleName(QStringLiteral("정렬"));
+    column->addWidget(sort);
+    auto *size = new QComboBox;
+    size->setAccessibleName(QStringLiteral("크기"));
+    column->addWidget(size);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_FALSE(AtSpiSession::tree().children.isEmpty());
+    // Filled once the screen has read what it shows, the way each screen fills its own.
+    sort->addItems({QStringLiteral("최신순"), QStringLiteral("별점 높은 순"), QStringLiteral("별점 낮은 순")});
+    {
+        const QSignalBlocker quiet(size);
+        size->addItems({QStringLiteral("iPhone 6.9″"), QStringLiteral("iPhone 6.5″"), QStringLiteral("iPad 13″")});
+        size->setCurrentIndex(1);
+    }
+
+    const AtSpiSession::Element tree = AtSpiSession::tree();
+    const struct {
+        QString name;
+        QString choice;
+    } cases[] = {{QStringLiteral("정렬"), QStringLiteral("최신순")}, {QStringLiteral("크기"), QStringLiteral("iPhone 6.5″")}};
+    for (const auto &c : cases) {
+        const AtSpiSession::Element *combo = named(tree, QStringLiteral("combo box"), c.name);
+        ASSERT_NE(combo, nullptr) << c.name.toStdString();
+        EXPECT_EQ(combo->text.value_or(QStringLiteral("(no text)")), c.choice) << c.name.toStdString();
+        ASSERT_FALSE(combo->children.isEmpty()) << c.name.toStdString();
+        EXPECT_EQ(selectedItems(combo->children.first()), QStringList{c.choice}) << c.name.toStdString();
+    }
+
+    size->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return size->hasFocus(); }));
+    Listener listener({QStringLiteral("object:state-changed:showing")});
+    ASSERT_TRUE(listener.ready());
+    // Choices passed in one breath: the last is what is said, alone, never joined to the ones
+    // the keys went past.
+    AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), QStringLiteral("Down")});
+    AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), QStringLiteral("Up")});
+    AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), QStringLiteral("Up")});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return size->currentIndex() == 0; }));
+    EXPECT_TRUE(listener.waitFor([](const Listener::Event &e) {
+        return e.type == QStringLiteral("object:state-changed:showing") && e.detail1 == 1 &&
+               e.role == QStringLiteral("notification") && e.name == QStringLiteral("iPhone 6.9″");
+    })) << listener.heard().toStdString();
+    for (const Listener::Event &e : listener.events())
+        EXPECT_FALSE(e.role == QStringLiteral("notification") && e.name.contains(QLatin1Char('\n')))
+            << "heard " << e.name.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), size);
 }
 
 // A result the eye sees without the focus going there is heard: the window's announcement shows

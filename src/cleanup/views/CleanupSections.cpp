@@ -326,6 +326,8 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
         VeskStyle::fitWidth(size, 90, CleanupTexts::widestSize(), [size] { return size->currentFont(); });
         auto *open = VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
                                             [id] { revealOne(id); });
+        // Told apart by the folder it shows, as each row's box is named by it.
+        open->setAccessibleDescription(folder.title);
         open->setEnabled(folder.exists);
 
         QWidget *line = WidgetBox::row(nullptr, 10, {check, lines, size, open}, cardLine);

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QString>
 #include <QStringList>
@@ -164,6 +165,13 @@ public:
             m_desk.setReplyDraft(m_editor->toPlainText(), *m_shownReviewID);
         });
         editorColumn->addWidget(m_editorBox);
+        // Ctrl+Return in the draft posts it as 「답변 게시」 does, under the same conditions.
+        for (const QKeySequence &keys :
+             {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+            auto *send = new QShortcut(keys, m_editor);
+            send->setContext(Qt::WidgetShortcut);
+            QObject::connect(send, &QShortcut::activated, this, [this] { post(); });
+        }
         // The count and its note on one line, the buttons under them at the trailing edge, so a
         // longer language's buttons never push the pane wider than the detail.
         auto *note = new QHBoxLayout;
@@ -241,16 +249,20 @@ public:
         m_desk.setReplyDraft(QString(), Kind::id(*review));
         refresh();
     }
+    // Posts the draft of the chosen review when it may be posted: not blank, within the limit and
+    // while nothing else runs, as the button is enabled.
     void post() {
         const std::optional<Review> review = m_desk.selected();
-        if (!review) return;
+        if (!review || !canPost(*review)) return;
         // Where the keys were when the post began: its button is off while it runs.
         const QWidget *focus = QApplication::focusWidget();
         const bool keysHere = focus && isAncestorOf(focus);
+        if (keysHere) m_postingFromKeys = Kind::id(*review);
         [](ReviewDetail *self, ResultGuard guard, QString id, bool keysHere) -> QCoro::Task<void> {
             co_await self->m_look.post(id);
             bool handOn = false;
             if (!guard.stillCurrent()) co_return;
+            if (self->m_postingFromKeys == id) self->m_postingFromKeys.reset();
             // The editor closes only once the desk's draft went with the post: a refused or
             // failed post keeps it open with the text, and so does one the user wrote on
             // meanwhile, now as the rewrite of the reply just posted.
@@ -263,7 +275,8 @@ public:
                        (!self->m_editingReviewID || self->m_editingReviewID == id)) {
                 self->m_editingReviewID = id;
             }
-            self->refresh();
+            // The keys move to the next review's row before the editor they are in closes, so
+            // they pass through nothing on the way.
             if (handOn) {
                 for (QWidget *up = self->parentWidget(); up; up = up->parentWidget())
                     if (auto *section = qobject_cast<ReviewsSection *>(up)) {
@@ -271,6 +284,7 @@ public:
                         break;
                     }
             }
+            self->refresh();
         }(this, ResultGuard(this), Kind::id(*review), keysHere);
     }
 
@@ -320,13 +334,17 @@ public:
             m_replyState->setColor(color);
         }
         const bool editing = m_editingReviewID == id;
-        const bool editor = !reply || editing;
+        // A reply posted from the keys keeps its editor, keys and text until the post hands the
+        // keys on: closed under them, it sent the keys to whatever came next in the window.
+        const bool handingOn = m_postingFromKeys == id && !m_editorPart->isHidden() &&
+                               m_editorPart->isAncestorOf(QApplication::focusWidget());
+        const bool editor = !reply || editing || handingOn;
         m_replyBox->setVisible(!editor);
         m_replyActions->setVisible(!editor);
         m_editorPart->setVisible(editor);
         if (reply) m_replyText->setText(Kind::replyText(*reply));
         const QString draft = m_desk.replyDrafts().value(id);
-        if (m_editor->toPlainText() != draft) m_editor->setPlainText(draft);
+        if (m_editor->toPlainText() != draft && !handingOn) m_editor->setPlainText(draft);
         m_cancel->setVisible(editing);
         m_post->setText(editing ? ReviewDetailText::tr("수정한 답변 게시") : ReviewDetailText::tr("답변 게시"));
         m_refreshing = false;
@@ -342,12 +360,15 @@ public:
         const QString draft = m_desk.replyDrafts().value(Kind::id(*review));
         const int count = m_look.countText(draft);
         const bool over = count > m_look.limit;
-        const bool blank = TextRules::trimmed(draft).isEmpty();
         const bool busy = m_look.isBusy();
         m_counter->setText(ReviewDetailText::tr("%1 / %2자").arg(count).arg(m_look.limit));
         m_counter->setColor(over ? VeskColor::bad : VeskColor::inkTertiary);
         m_editorBox->setStroke(over ? VeskColor::bad : VeskColor::accent, 1.5);
-        m_post->setEnabled(!blank && !over && !busy);
+        const bool postable = canPost(*review);
+        // The keys on the button stay with the reply while it is sent: a button turned off sends
+        // them on to whatever follows it in the window.
+        if (!postable && m_post->hasFocus() && m_editorPart->isVisible()) m_editor->setFocus(Qt::OtherFocusReason);
+        m_post->setEnabled(postable);
         m_edit->setEnabled(!busy);
         if (m_delete) m_delete->setEnabled(!busy && m_look.canDelete(*review));
     }
@@ -355,10 +376,17 @@ public:
 private:
     static QString noneText() { return ReviewDetailText::tr("왼쪽에서 리뷰를 고르세요."); }
 
+    bool canPost(const Review &review) const {
+        const QString draft = m_desk.replyDrafts().value(Kind::id(review));
+        return !TextRules::trimmed(draft).isEmpty() && m_look.countText(draft) <= m_look.limit && !m_look.isBusy();
+    }
+
     Desk &m_desk;
     Look m_look;
     std::optional<QString> m_editingReviewID;
     std::optional<QString> m_shownReviewID;
+    // The review whose reply is being posted from the keys, until the post ends.
+    std::optional<QString> m_postingFromKeys;
     std::optional<std::pair<Review, bool>> m_shownPart;
     QStackedWidget *m_pages = nullptr;
     QVBoxLayout *m_column = nullptr;

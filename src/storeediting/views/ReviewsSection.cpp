@@ -1,6 +1,7 @@
 #include "storeediting/views/ReviewsSection.h"
 
 #include "kit/VeskTextScale.h"
+#include "ui/ReviewCards.h"
 #include "ui/ReviewList.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
@@ -114,6 +115,9 @@ QWidget *ReviewsSection::buildSidebar() {
                 choice.stars = index == 0 ? std::nullopt : std::optional<int>(6 - index);
             });
         });
+    // Heard as the review rows say a rating, not as a bare digit.
+    m_starChips->setSpokenNames({QString(), reviewStarsName(5), reviewStarsName(4), reviewStarsName(3),
+                                 reviewStarsName(2), reviewStarsName(1)});
     column->addWidget(m_starChips);
 
     column->addWidget(reviewsCaption(tr("답변")));
