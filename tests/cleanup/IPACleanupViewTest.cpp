@@ -594,9 +594,11 @@ TEST(IPACleanupView, EachFoldersWordsAndItsRevealButtonAreReadOverAtSpi) {
     Screen s;
     fillEveryPanel(s.f.tree);
     IPACleanupView &view = s.open();
+    // Reading the tree runs the event loop, and a redraw it lets through (the window shown by
+    // the window manager asks for one) makes the rows anew: they are looked up after it.
+    const AtSpiSession::Element tree = AtSpiSession::tree();
     const QList<QWidget *> rows = view.findChildren<QWidget *>(QStringLiteral("xcodeFolder"));
     ASSERT_EQ(rows.size(), s.f.controller->xcodeFolders().size());
-    const AtSpiSession::Element tree = AtSpiSession::tree();
     const auto read = [&](const QString &role, const QString &name, const QString &description = QString()) {
         return tree.find([&](const AtSpiSession::Element &e) {
                    return e.role == role && e.name == name && (description.isEmpty() || e.description == description);
