@@ -39,15 +39,17 @@ public:
 
     // What tests look at; none while not shown.
     QWidget *placeholder() const { return m_placeholder; }
-    VeskButtonBase *expireButton() const { return m_expire; }
-    VeskButtonBase *complianceButton() const { return m_compliance; }
-    VeskButtonBase *submitButton() const { return m_submit; }
-    QToolButton *groupMenuButton() const { return m_groupMenu; }
+    // Out of line where the type is only declared ahead here: a QPointer needs it whole to give
+    // it back.
+    VeskButtonBase *expireButton() const;
+    VeskButtonBase *complianceButton() const;
+    VeskButtonBase *submitButton() const;
+    QToolButton *groupMenuButton() const;
     QWidget *groupsCard() const { return m_groupsCard; }
     QWidget *reviewCard() const { return m_reviewCard; }
-    QAbstractButton *reviewDetailButton() const { return m_reviewButton; }
+    QAbstractButton *reviewDetailButton() const;
     TFWhatsNewCard *whatsNewCard() const { return m_whatsNew; }
-    VeskDialog *dialog() const { return m_dialog; }
+    VeskDialog *dialog() const;
     TFReviewDetailSheet *reviewSheet() const { return m_sheet; }
 
     void confirmExpire();

@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/FieldLength.h"
 #include "ui/VeskDisplay.h"
