@@ -113,7 +113,7 @@ TFBuildDetail::TFBuildDetail(TestFlightController &controller, StoreReleaseContr
     m_scroll->installEventFilter(this);
     m_stack->addWidget(m_scroll);
 
-    connect(&m_controller, &TestFlightController::changed, this, &TFBuildDetail::refresh);
+    tfRedrawOn(m_controller, {TFShown::lists, TFShown::draft, TFShown::status, TFShown::buildView}, this, [this] { refresh(); });
     connect(&m_store.listing(), &StoreReleaseListing::snapshotChanged, this, [this] {
         if (m_whatsNew) m_whatsNew->setStoreLocales(storeLocales());
     });

@@ -1,6 +1,11 @@
 #include "testflight/views/TFCommonViews.h"
 
 #include "kit/VeskPalette.h"
+#include "storeediting/EditorStatus.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFFeedbackDesk.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -115,14 +120,42 @@ void TFRowButton::paintEvent(QPaintEvent *) {
                              m_selected ? VeskPalette::accent() : VeskPalette::hairline(), stroke);
 }
 
+void tfRedrawOn(TestFlightController &controller, std::initializer_list<TFShown> parts, QObject *context,
+                const std::function<void()> &redraw) {
+    for (const TFShown part : parts) {
+        switch (part) {
+        case TFShown::page: QObject::connect(&controller, &TestFlightController::pageChanged, context, redraw); break;
+        case TFShown::lists: QObject::connect(&controller, &TestFlightController::listsChanged, context, redraw); break;
+        case TFShown::draft: QObject::connect(&controller, &TestFlightController::draftChanged, context, redraw); break;
+        case TFShown::loading:
+            QObject::connect(&controller, &TestFlightController::loadingChanged, context, redraw);
+            break;
+        case TFShown::status:
+            QObject::connect(&controller.status(), &EditorStatus::statusChanged, context, redraw);
+            break;
+        case TFShown::buildView:
+            QObject::connect(&controller.buildDesk(), &TFBuildDesk::buildViewChanged, context, redraw);
+            break;
+        case TFShown::groupChoice:
+            QObject::connect(&controller.groupDesk(), &TFGroupDesk::groupChoiceChanged, context, redraw);
+            break;
+        case TFShown::testers:
+            QObject::connect(&controller.testerDesk(), &TFTesterDesk::testersChanged, context, redraw);
+            break;
+        case TFShown::feedback:
+            QObject::connect(&controller.feedbackDesk(), &TFFeedbackDesk::feedbackChanged, context, redraw);
+            break;
+        }
+    }
+}
+
 VeskSymbolButton *tfReloadButton(TestFlightController &controller, QWidget *parent) {
     VeskSymbolButton *button =
         VeskSymbolButton::make(QStringLiteral("arrow.clockwise"), 12, QFont::DemiBold, !controller.isLoading(),
                                TestFlightController::reloadTitle(), [c = &controller] { c->load(); });
     button->setAccessibleName(TestFlightController::reloadTitle());
     if (parent) button->setParent(parent);
-    QObject::connect(&controller, &TestFlightController::changed, button,
-                     [button, c = &controller] { button->setEnabled(!c->isLoading()); });
+    tfRedrawOn(controller, {TFShown::loading}, button, [button, c = &controller] { button->setEnabled(!c->isLoading()); });
     return button;
 }
 

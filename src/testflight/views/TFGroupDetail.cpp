@@ -180,7 +180,7 @@ TFGroupDetail::TFGroupDetail(TestFlightController &controller, const TFGroup &gr
     right->addStretch(1);
     row->addWidget(rightColumn, 0, Qt::AlignTop);
 
-    connect(&controller, &TestFlightController::changed, this, &TFGroupDetail::refresh);
+    tfRedrawOn(controller, {TFShown::lists, TFShown::draft, TFShown::status}, this, [this] { refresh(); });
     VeskStyle::follow(this);
     refresh();
 }

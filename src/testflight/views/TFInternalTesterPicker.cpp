@@ -5,6 +5,7 @@
 #include "kit/VeskPalette.h"
 #include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFExternalTesterForm.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/FieldLength.h"
@@ -75,7 +76,7 @@ TFInternalTesterPicker::TFInternalTesterPicker(TestFlightController &controller,
     m_body = new QVBoxLayout;
     m_body->setContentsMargins(0, 0, 0, 0);
     contentLayout()->addLayout(m_body);
-    connect(&controller, &TestFlightController::changed, this, &TFInternalTesterPicker::refresh);
+    tfRedrawOn(controller, {TFShown::draft, TFShown::testers}, this, [this] { refresh(); });
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFWhatsNewCard.h"
 #include "ui/FieldLength.h"
 #include "ui/VeskDisplay.h"
@@ -102,7 +103,7 @@ TFReviewDetailSheet::TFReviewDetailSheet(TestFlightController &controller, QWidg
     buttons->addWidget(m_done);
     column->addLayout(buttons);
 
-    connect(&m_controller, &TestFlightController::changed, this, &TFReviewDetailSheet::edited);
+    tfRedrawOn(m_controller, {TFShown::draft, TFShown::buildView}, this, [this] { edited(); });
     VeskStyle::follow(this);
     edited();
     m_fit = new VeskSheetFit(this, 540, 620, nullptr);
