@@ -11,6 +11,7 @@
 #include "storeediting/views/StorePlanPanel.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/TFChanges.h"
 #include "testflight/TFTesterDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"

@@ -5,6 +5,7 @@
 
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TFGroupDesk.h"

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightFeedbackSamples.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFFeedbackDetail.h"

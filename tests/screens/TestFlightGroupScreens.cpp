@@ -2,6 +2,7 @@
 
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"

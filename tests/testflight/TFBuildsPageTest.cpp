@@ -7,6 +7,7 @@
 #include "support/ScopedCatalogue.h"
 #include "support/kit/KitSettingsFixture.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/views/TFBuildDetail.h"
 #include "testflight/views/TFBuildProgress.h"

@@ -1,4 +1,5 @@
 #include "LongWordsLargeText.h"
+#include "platform/BusyGate.h"
 #include "TestFlightRig.h"
 
 #include "support/LayoutWatch.h"
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TFGroupDesk.h"

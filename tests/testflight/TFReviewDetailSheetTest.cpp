@@ -1,6 +1,7 @@
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TestFlightEnvironment.h"
 #include "testflight/views/TFReviewDetailSheet.h"

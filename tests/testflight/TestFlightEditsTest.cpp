@@ -1,5 +1,6 @@
 #include "TestFlightRig.h"
 
+#include "platform/BusyGate.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreReleaseStatus.h"
 #include "testflight/TFBuildDesk.h"

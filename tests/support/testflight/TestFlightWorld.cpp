@@ -3,6 +3,7 @@
 #include "appstoreconnect/AppleConnectStore.h"
 #include "testflight/TestFlightAPI.h"
 #include "testflight/TestFlightEnvironment.h"
+#include "testflight/TestFlightController.h"
 
 TestFlightWorld::TestFlightWorld() : fake(TestKeys::p256().publicPem, issuer(), keyID()) {
     fake.seed();
