@@ -36,6 +36,9 @@ class TFBuildDesk : public TFBuildDeskSignals {
     Q_DECLARE_TR_FUNCTIONS(TestFlightController)
 public:
     TFBuildDesk(TestFlightController &owner, TestFlightAPI api);
+    // Whose builds, groups and draft the desk works on; for the views handed the desk, to hear
+    // the controller's own parts.
+    TestFlightController &owner() const { return m_owner; }
 
     const std::optional<QString> &selectedBuildID() const { return m_selectedBuildID; }
     // Whether the list leaves out the expired builds; kept when the app changes.

@@ -38,6 +38,9 @@ class TFTesterDesk : public TFTesterDeskSignals {
     Q_DECLARE_TR_FUNCTIONS(TestFlightController)
 public:
     TFTesterDesk(TestFlightController &owner, TestFlightAPI api);
+    // Whose groups and draft the desk works on; for the views handed the desk, to hear the
+    // controller's own parts.
+    TestFlightController &owner() const { return m_owner; }
 
     // Each group's testers as last read; a group not read yet has none.
     const QHash<QString, QList<TFTester>> &testers() const { return m_testers; }

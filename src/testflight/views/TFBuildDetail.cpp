@@ -500,7 +500,7 @@ void TFBuildDetail::confirmSubmit() {
 
 void TFBuildDetail::openReviewDetail() {
     if (m_sheet || !m_controller.buildDesk().selectedBuild()) return;
-    auto *sheet = new TFReviewDetailSheet(m_controller, window());
+    auto *sheet = new TFReviewDetailSheet(m_controller.buildDesk(), window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
     m_sheet = sheet;
