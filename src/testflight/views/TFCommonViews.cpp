@@ -18,7 +18,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 struct TFCommonTexts {
@@ -122,31 +124,21 @@ void TFRowButton::paintEvent(QPaintEvent *) {
 
 void tfRedrawOn(TestFlightController &controller, std::initializer_list<TFShown> parts, QObject *context,
                 const std::function<void()> &redraw) {
-    for (const TFShown part : parts) {
-        switch (part) {
-        case TFShown::page: QObject::connect(&controller, &TestFlightController::pageChanged, context, redraw); break;
-        case TFShown::lists: QObject::connect(&controller, &TestFlightController::listsChanged, context, redraw); break;
-        case TFShown::draft: QObject::connect(&controller, &TestFlightController::draftChanged, context, redraw); break;
-        case TFShown::loading:
-            QObject::connect(&controller, &TestFlightController::loadingChanged, context, redraw);
-            break;
-        case TFShown::status:
-            QObject::connect(&controller.status(), &EditorStatus::statusChanged, context, redraw);
-            break;
-        case TFShown::buildView:
-            QObject::connect(&controller.buildDesk(), &TFBuildDesk::buildViewChanged, context, redraw);
-            break;
-        case TFShown::groupChoice:
-            QObject::connect(&controller.groupDesk(), &TFGroupDesk::groupChoiceChanged, context, redraw);
-            break;
-        case TFShown::testers:
-            QObject::connect(&controller.testerDesk(), &TFTesterDesk::testersChanged, context, redraw);
-            break;
-        case TFShown::feedback:
-            QObject::connect(&controller.feedbackDesk(), &TFFeedbackDesk::feedbackChanged, context, redraw);
-            break;
-        }
-    }
+    const auto named = [&](TFShown part) { return std::find(parts.begin(), parts.end(), part) != parts.end(); };
+    const std::pair<TFShown, void (TestFlightController::*)()> own[] = {
+        {TFShown::page, &TestFlightController::pageChanged},   {TFShown::lists, &TestFlightController::listsChanged},
+        {TFShown::draft, &TestFlightController::draftChanged}, {TFShown::loading, &TestFlightController::loadingChanged}};
+    for (const auto &[part, signal] : own)
+        if (named(part)) QObject::connect(&controller, signal, context, redraw);
+    if (named(TFShown::status)) QObject::connect(&controller.status(), &EditorStatus::statusChanged, context, redraw);
+    if (named(TFShown::buildView))
+        QObject::connect(&controller.buildDesk(), &TFBuildDesk::buildViewChanged, context, redraw);
+    if (named(TFShown::groupChoice))
+        QObject::connect(&controller.groupDesk(), &TFGroupDesk::groupChoiceChanged, context, redraw);
+    if (named(TFShown::testers))
+        QObject::connect(&controller.testerDesk(), &TFTesterDesk::testersChanged, context, redraw);
+    if (named(TFShown::feedback))
+        QObject::connect(&controller.feedbackDesk(), &TFFeedbackDesk::feedbackChanged, context, redraw);
 }
 
 VeskSymbolButton *tfReloadButton(TestFlightController &controller, QWidget *parent) {
