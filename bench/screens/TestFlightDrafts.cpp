@@ -11,9 +11,9 @@
 #include "storeediting/views/StorePlanPanel.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/testflight/TestFlightWorld.h"
-#include "testflight/TestFlightController.h"
 #include "testflight/TFChanges.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFWhatsNewCard.h"
 

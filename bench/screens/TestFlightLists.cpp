@@ -5,11 +5,11 @@
 
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
-#include "testflight/TestFlightController.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFGroupTesters.h"
 #include "testflight/views/TFWhatsNewCard.h"

@@ -2,9 +2,9 @@
 
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFBuildDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/TestFlightEnvironment.h"
-#include "testflight/TFBuildDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFReviewDetailSheet.h"
 

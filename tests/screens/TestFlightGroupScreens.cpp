@@ -2,9 +2,9 @@
 
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
-#include "testflight/TestFlightController.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFGroupDetail.h"
 #include "testflight/views/TFGroupsPage.h"

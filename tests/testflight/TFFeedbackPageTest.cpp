@@ -1,6 +1,6 @@
 #include "LongWordsLargeText.h"
-#include "platform/BusyGate.h"
 #include "TestFlightRig.h"
+#include "platform/BusyGate.h"
 
 #include "support/LayoutWatch.h"
 #include "support/ScopedCatalogue.h"
@@ -16,8 +16,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>

@@ -3,20 +3,25 @@
 #include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
-#include "testflight/TestFlightController.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFCommonViews.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QMetaObject>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 
 // TestFlight's parts each tell their own changes, and a view redraws on the parts it is drawn
@@ -24,30 +29,31 @@
 // changed.
 namespace {
 
+// Each part with the signal it tells its changes by.
 const struct {
     TFShown part;
     const char *name;
 } shownParts[] = {
-    {TFShown::page, "page"},       {TFShown::lists, "lists"},
-    {TFShown::draft, "draft"},     {TFShown::loading, "loading"},
-    {TFShown::status, "status"},   {TFShown::buildView, "buildView"},
-    {TFShown::groupChoice, "groupChoice"}, {TFShown::testers, "testers"},
-    {TFShown::feedback, "feedback"},
+    {TFShown::page, "pageChanged"},         {TFShown::lists, "listsChanged"},
+    {TFShown::draft, "draftChanged"},       {TFShown::loading, "loadingChanged"},
+    {TFShown::status, "statusChanged"},     {TFShown::buildView, "buildViewChanged"},
+    {TFShown::groupChoice, "groupChoiceChanged"}, {TFShown::testers, "testersChanged"},
+    {TFShown::feedback, "feedbackChanged"},
 };
 
-// What each part's signal is, told as the part tells it.
+const QStringList everyPartButThePage{"listsChanged",       "draftChanged",       "loadingChanged",
+                                      "statusChanged",      "buildViewChanged",   "groupChoiceChanged",
+                                      "testersChanged",     "feedbackChanged"};
+
+// Tells a part's signal as the part itself would: the controller's, its status line's or a desk's.
 void tellPart(TestFlightController &c, TFShown part) {
-    switch (part) {
-    case TFShown::page: Q_EMIT c.pageChanged(); break;
-    case TFShown::lists: Q_EMIT c.listsChanged(); break;
-    case TFShown::draft: Q_EMIT c.draftChanged(); break;
-    case TFShown::loading: Q_EMIT c.loadingChanged(); break;
-    case TFShown::status: Q_EMIT c.status().statusChanged(); break;
-    case TFShown::buildView: Q_EMIT c.buildDesk().buildViewChanged(); break;
-    case TFShown::groupChoice: Q_EMIT c.groupDesk().groupChoiceChanged(); break;
-    case TFShown::testers: Q_EMIT c.testerDesk().testersChanged(); break;
-    case TFShown::feedback: Q_EMIT c.feedbackDesk().feedbackChanged(); break;
-    }
+    const char *name = std::find_if(std::begin(shownParts), std::end(shownParts), [&](const auto &p) {
+                           return p.part == part;
+                       })->name;
+    for (QObject *holder : std::initializer_list<QObject *>{&c, &c.status(), &c.buildDesk(), &c.groupDesk(),
+                                                            &c.testerDesk(), &c.feedbackDesk()})
+        if (holder->metaObject()->indexOfSignal((QByteArray(name) + "()").constData()) >= 0)
+            QMetaObject::invokeMethod(holder, name);
 }
 
 // Counts each part's signals while it lives.
@@ -126,8 +132,8 @@ TEST(TFRedraw, EachChangeIsToldByThePartThatHoldsIt) {
     SyncWait::run(c.loadIfNeeded());
     ASSERT_TRUE(c.loaded());
     // A read of the app brings every part that shows what was read.
-    EXPECT_EQ(told.names(), (QStringList{"lists", "draft", "loading", "status", "buildView", "groupChoice", "testers",
-                                         "feedback"}));
+    EXPECT_EQ(told.names(),
+              everyPartButThePage);
     const TFBuild b3 = c.build(QStringLiteral("B3")).value_or(TFBuild{});
     const TFGroup external = *c.group(QStringLiteral("G-ext"));
     const struct {
@@ -135,23 +141,30 @@ TEST(TFRedraw, EachChangeIsToldByThePartThatHoldsIt) {
         std::function<void()> make;
         QStringList told;
     } rows[] = {
-        {"another page", [&] { c.setPage(TestFlightController::Page::groups); }, {"page"}},
-        {"a build patched", [&] { c.patchBuild(b3.id, [](TFBuild &b) { b.versionString = QStringLiteral("2.2"); }); },
-         {"lists"}},
-        {"the groups as read", [&] { c.setGroups(c.groups()); }, {"lists"}},
-        {"a what-to-test text typed", [&] { c.buildDesk().setWhatsNew(QStringLiteral("New"), b3, QStringLiteral("en-US")); },
-         {"draft"}},
-        {"a group renamed in the draft", [&] { c.groupDesk().renameGroup(external, QStringLiteral("Pals")); }, {"draft"}},
-        {"an error", [&] { c.setErrorText(QStringLiteral("Wrong")); }, {"status"}},
-        {"a toast", [&] { c.setToastMessage(QStringLiteral("Done")); }, {"status"}},
-        {"expired builds shown", [&] { c.buildDesk().setHideExpired(false); }, {"buildView"}},
-        {"another language", [&] { c.buildDesk().setWhatsNewLocale(QStringLiteral("ja")); }, {"buildView"}},
-        {"a review detail sent", [&] { c.buildDesk().adoptReviewDetail(TFReviewDetail{}); }, {"buildView"}},
-        {"testers as listed now", [&] { c.testerDesk().adoptTesters(external.id, {}); }, {"testers"}},
-        {"a group gone", [&] { c.testerDesk().forgetTesters(external.id); }, {"testers"}},
-        {"the feedback filtered", [&] { c.feedbackDesk().setFeedbackFilter({TFFeedback::Kind::crash, std::nullopt}); },
-         {"feedback"}},
-        {"all feedback seen", [&] { c.feedbackDesk().markAllFeedbackSeen(); }, {"feedback"}},
+        {"another page", [&] { c.setPage(TestFlightController::Page::groups); }, {"pageChanged"}},
+        {"a build patched",
+         [&] { c.patchBuild(b3.id, [](TFBuild &b) { b.versionString = QStringLiteral("2.2"); }); },
+         {"listsChanged"}},
+        {"the groups as read", [&] { c.setGroups(c.groups()); }, {"listsChanged"}},
+        {"a what-to-test text typed",
+         [&] { c.buildDesk().setWhatsNew(QStringLiteral("New"), b3, QStringLiteral("en-US")); },
+         {"draftChanged"}},
+        {"a group renamed in the draft",
+         [&] { c.groupDesk().renameGroup(external, QStringLiteral("Pals")); },
+         {"draftChanged"}},
+        {"an error", [&] { c.setErrorText(QStringLiteral("Wrong")); }, {"statusChanged"}},
+        {"a toast", [&] { c.setToastMessage(QStringLiteral("Done")); }, {"statusChanged"}},
+        {"expired builds shown", [&] { c.buildDesk().setHideExpired(false); }, {"buildViewChanged"}},
+        {"another language", [&] { c.buildDesk().setWhatsNewLocale(QStringLiteral("ja")); }, {"buildViewChanged"}},
+        {"a review detail sent", [&] { c.buildDesk().adoptReviewDetail(TFReviewDetail{}); }, {"buildViewChanged"}},
+        {"testers as listed now", [&] { c.testerDesk().adoptTesters(external.id, {}); }, {"testersChanged"}},
+        {"a group gone", [&] { c.testerDesk().forgetTesters(external.id); }, {"testersChanged"}},
+        {"the feedback filtered",
+         [&] {
+             c.feedbackDesk().setFeedbackFilter({TFFeedback::Kind::crash, std::nullopt});
+         },
+         {"feedbackChanged"}},
+        {"all feedback seen", [&] { c.feedbackDesk().markAllFeedbackSeen(); }, {"feedbackChanged"}},
     };
     for (const auto &row : rows) {
         told.clear();
@@ -164,13 +177,13 @@ TEST(TFRedraw, EachChangeIsToldByThePartThatHoldsIt) {
     told.clear();
     const TestFlightController::ActionBody quiet = [](AppleConnectCredentials) -> QCoro::Task<void> { co_return; };
     EXPECT_TRUE(SyncWait::run(c.runAction(QStringLiteral("Busy"), std::nullopt, quiet)));
-    EXPECT_EQ(told.names(), QStringList{"status"});
+    EXPECT_EQ(told.names(), QStringList{"statusChanged"});
 
     // A switch of app or key tells every part but the page.
     told.clear();
     c.configure(QStringLiteral("A2"), world.credentials);
-    EXPECT_EQ(told.names(), (QStringList{"lists", "draft", "loading", "status", "buildView", "groupChoice", "testers",
-                                         "feedback"}));
+    EXPECT_EQ(told.names(),
+              everyPartButThePage);
 }
 
 // The section, with its header and the page it shows, kept open while each part changes, shows
@@ -195,7 +208,8 @@ TEST(TFRedraw, AnOpenPageShowsWhatAFreshOneShowsAfterEachPartChanges) {
         // The builds page.
         {"expired builds shown", [&] { c.buildDesk().setHideExpired(false); }},
         {"another build chosen", [&] { c.buildDesk().selectBuild(QStringLiteral("B2")); }},
-        {"a build's version as read", [&] { c.patchBuild(QStringLiteral("B2"), [](TFBuild &b) { b.versionString = QStringLiteral("1.9"); }); }},
+        {"a build's version as read",
+         [&] { c.patchBuild(QStringLiteral("B2"), [](TFBuild &b) { b.versionString = QStringLiteral("1.9"); }); }},
         {"a what-to-test text typed",
          [&] { c.buildDesk().setWhatsNew(QStringLiteral("Fixed the tabs"), build("B2"), QStringLiteral("en-US")); }},
         {"the build put in a group", [&] { c.buildDesk().setBuildInGroup(build("B2"), group("G-int"), true); }},
@@ -206,10 +220,14 @@ TEST(TFRedraw, AnOpenPageShowsWhatAFreshOneShowsAfterEachPartChanges) {
         {"another group chosen", [&] { c.groupDesk().selectGroup(QStringLiteral("G-ext")); }},
         {"the group renamed in the draft", [&] { c.groupDesk().renameGroup(group("G-ext"), QStringLiteral("Pals")); }},
         {"the group's testers as listed now", [&] { c.testerDesk().adoptTesters(QStringLiteral("G-ext"), {}); }},
-        {"a group as read", [&] { c.patchGroup(QStringLiteral("G-int"), [](TFGroup &g) { g.name = QStringLiteral("Crew"); }); }},
+        {"a group as read",
+         [&] { c.patchGroup(QStringLiteral("G-int"), [](TFGroup &g) { g.name = QStringLiteral("Crew"); }); }},
         // The feedback page.
         {"the feedback page", [&] { c.setPage(TestFlightController::Page::feedback); }},
-        {"the feedback filtered", [&] { c.feedbackDesk().setFeedbackFilter({TFFeedback::Kind::crash, std::nullopt}); }},
+        {"the feedback filtered",
+         [&] {
+             c.feedbackDesk().setFeedbackFilter({TFFeedback::Kind::crash, std::nullopt});
+         }},
         {"a crash chosen", [&] { c.feedbackDesk().selectFeedback(QStringLiteral("FC1")); }},
         {"all feedback seen", [&] { c.feedbackDesk().markAllFeedbackSeen(); }},
     };

@@ -1,10 +1,10 @@
+#include "testflight/views/TFReviewDetailSheet.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
-#include "testflight/TestFlightController.h"
 #include "testflight/TFBuildDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/TestFlightEnvironment.h"
-#include "testflight/views/TFReviewDetailSheet.h"
 #include "ui/VeskPrimitives.h"
 
 #include <QCheckBox>

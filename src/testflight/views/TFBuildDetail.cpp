@@ -86,13 +86,6 @@ void discardBuildPart(QWidget *widget) {
 }
 } // namespace
 
-VeskButtonBase *TFBuildDetail::expireButton() const { return m_expire; }
-VeskButtonBase *TFBuildDetail::complianceButton() const { return m_compliance; }
-VeskButtonBase *TFBuildDetail::submitButton() const { return m_submit; }
-QToolButton *TFBuildDetail::groupMenuButton() const { return m_groupMenu; }
-QAbstractButton *TFBuildDetail::reviewDetailButton() const { return m_reviewButton; }
-VeskDialog *TFBuildDetail::dialog() const { return m_dialog; }
-
 TFBuildDetail::TFBuildDetail(TestFlightController &controller, StoreReleaseController &store, QWidget *parent)
     : QWidget(parent), m_controller(controller), m_store(store) {
     setAutoFillBackground(false);

@@ -3,24 +3,24 @@
 #include "testflight/TFRecords.h"
 #include "testflight/views/TFReviewDetailSheet.h"
 #include "testflight/views/TFWhatsNewCard.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskPrimitives.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 
 #include <optional>
 
-class QAbstractButton;
 class QBoxLayout;
 class QScrollArea;
 class QStackedLayout;
-class QToolButton;
 class QVBoxLayout;
 class StoreReleaseController;
 class TestFlightController;
-class VeskButtonBase;
-class VeskDialog;
 
 // The selected build on the builds page: its header with dates, steps and usage, the export
 // compliance answer it may still lack, its what-to-test texts, the groups that have it and its
@@ -39,17 +39,15 @@ public:
 
     // What tests look at; none while not shown.
     QWidget *placeholder() const { return m_placeholder; }
-    // Out of line where the type is only declared ahead here: a QPointer needs it whole to give
-    // it back.
-    VeskButtonBase *expireButton() const;
-    VeskButtonBase *complianceButton() const;
-    VeskButtonBase *submitButton() const;
-    QToolButton *groupMenuButton() const;
+    VeskButtonBase *expireButton() const { return m_expire; }
+    VeskButtonBase *complianceButton() const { return m_compliance; }
+    VeskButtonBase *submitButton() const { return m_submit; }
+    QToolButton *groupMenuButton() const { return m_groupMenu; }
     QWidget *groupsCard() const { return m_groupsCard; }
     QWidget *reviewCard() const { return m_reviewCard; }
-    QAbstractButton *reviewDetailButton() const;
+    QAbstractButton *reviewDetailButton() const { return m_reviewButton; }
     TFWhatsNewCard *whatsNewCard() const { return m_whatsNew; }
-    VeskDialog *dialog() const;
+    VeskDialog *dialog() const { return m_dialog; }
     TFReviewDetailSheet *reviewSheet() const { return m_sheet; }
 
     void confirmExpire();

@@ -126,8 +126,10 @@ void tfRedrawOn(TestFlightController &controller, std::initializer_list<TFShown>
                 const std::function<void()> &redraw) {
     const auto named = [&](TFShown part) { return std::find(parts.begin(), parts.end(), part) != parts.end(); };
     const std::pair<TFShown, void (TestFlightController::*)()> own[] = {
-        {TFShown::page, &TestFlightController::pageChanged},   {TFShown::lists, &TestFlightController::listsChanged},
-        {TFShown::draft, &TestFlightController::draftChanged}, {TFShown::loading, &TestFlightController::loadingChanged}};
+        {TFShown::page, &TestFlightController::pageChanged},
+        {TFShown::lists, &TestFlightController::listsChanged},
+        {TFShown::draft, &TestFlightController::draftChanged},
+        {TFShown::loading, &TestFlightController::loadingChanged}};
     for (const auto &[part, signal] : own)
         if (named(part)) QObject::connect(&controller, signal, context, redraw);
     if (named(TFShown::status)) QObject::connect(&controller.status(), &EditorStatus::statusChanged, context, redraw);
@@ -147,7 +149,8 @@ VeskSymbolButton *tfReloadButton(TestFlightController &controller, QWidget *pare
                                TestFlightController::reloadTitle(), [c = &controller] { c->load(); });
     button->setAccessibleName(TestFlightController::reloadTitle());
     if (parent) button->setParent(parent);
-    tfRedrawOn(controller, {TFShown::loading}, button, [button, c = &controller] { button->setEnabled(!c->isLoading()); });
+    tfRedrawOn(controller, {TFShown::loading}, button,
+               [button, c = &controller] { button->setEnabled(!c->isLoading()); });
     return button;
 }
 

@@ -94,9 +94,12 @@ void TFInternalTesterPicker::showEvent(QShowEvent *event) {
 
 void TFInternalTesterPicker::refresh() {
     State state = State::list;
-    if (!m_desk.users()) state = State::loading;
-    else if (!m_desk.usersError().isEmpty()) state = State::failed;
-    else if (m_desk.pickableUsers(m_group.id).isEmpty()) state = State::nobody;
+    if (!m_desk.users())
+        state = State::loading;
+    else if (!m_desk.usersError().isEmpty())
+        state = State::failed;
+    else if (m_desk.pickableUsers(m_group.id).isEmpty())
+        state = State::nobody;
     if (!m_built || state != m_state) rebuildBody(state);
     if (m_state == State::list) refreshRows();
 }

@@ -53,8 +53,7 @@ QVBoxLayout *addReviewSection(QVBoxLayout *form, const QString &title) {
 }
 } // namespace
 
-TFReviewDetailSheet::TFReviewDetailSheet(TFBuildDesk &desk, QWidget *parent)
-    : QDialog(parent), m_desk(desk) {
+TFReviewDetailSheet::TFReviewDetailSheet(TFBuildDesk &desk, QWidget *parent) : QDialog(parent), m_desk(desk) {
     setWindowTitle(tr("베타 앱 심사 정보"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(22, 22, 22, 22);

@@ -2,8 +2,8 @@
 
 #include "appstoreconnect/AppleConnectStore.h"
 #include "testflight/TestFlightAPI.h"
-#include "testflight/TestFlightEnvironment.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/TestFlightEnvironment.h"
 
 TestFlightWorld::TestFlightWorld() : fake(TestKeys::p256().publicPem, issuer(), keyID()) {
     fake.seed();
