@@ -16,6 +16,7 @@
 #include "storeediting/views/StoreWordDiff.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/store/StoreListingWorld.h"
+#include "testflight/TestFlightController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,6 +13,7 @@
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFChanges.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFWhatsNewCard.h"
 

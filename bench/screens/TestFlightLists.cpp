@@ -9,6 +9,7 @@
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFGroupTesters.h"
 #include "testflight/views/TFWhatsNewCard.h"

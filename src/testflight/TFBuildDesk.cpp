@@ -19,6 +19,11 @@ void TFBuildDesk::reset() {
     m_reviewDetail.reset();
 }
 
+void TFBuildDesk::adoptReviewDetail(const TFReviewDetail &detail) {
+    m_reviewDetail = detail;
+    Q_EMIT buildViewChanged();
+}
+
 void TFBuildDesk::keepSelection() {
     if (m_selectedBuildID && m_owner.build(*m_selectedBuildID)) return;
     const QList<TFBuild> visible = visibleBuilds();
@@ -28,13 +33,13 @@ void TFBuildDesk::keepSelection() {
 void TFBuildDesk::setHideExpired(bool hide) {
     if (m_hideExpired == hide) return;
     m_hideExpired = hide;
-    Q_EMIT m_owner.changed();
+    Q_EMIT buildViewChanged();
 }
 
 void TFBuildDesk::setWhatsNewLocale(const QString &locale) {
     if (m_whatsNewLocale == locale) return;
     m_whatsNewLocale = locale;
-    Q_EMIT m_owner.changed();
+    Q_EMIT buildViewChanged();
 }
 
 QList<TFBuild> TFBuildDesk::visibleBuilds() const {
@@ -68,7 +73,7 @@ std::optional<TFBuild> TFBuildDesk::selectedBuild() const {
 
 void TFBuildDesk::selectBuild(const QString &buildID) {
     m_selectedBuildID = buildID;
-    Q_EMIT m_owner.changed();
+    Q_EMIT buildViewChanged();
     loadMetrics(buildID); // not awaited: the list stays responsive while the numbers come
 }
 
@@ -78,7 +83,7 @@ QCoro::Task<void> TFBuildDesk::loadMetrics(QString buildID) {
     const Attempt<TFBuildMetrics> read = co_await attempt(m_api.fetchMetrics(buildID, *m_owner.credentials()));
     if (!guard.stillCurrent() || !read.value) co_return;
     m_metrics.insert(buildID, *read.value);
-    Q_EMIT m_owner.changed();
+    Q_EMIT buildViewChanged();
 }
 
 bool TFBuildDesk::hasPendingBuildChanges(const QString &buildID) const {
@@ -256,7 +261,7 @@ QCoro::Task<void> TFBuildDesk::loadReviewDetail() {
             co_return;
         }
         m_reviewDetail = detail;
-        Q_EMIT m_owner.changed();
+        Q_EMIT buildViewChanged();
         co_return;
     }
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -15,16 +16,29 @@
 
 class TestFlightController;
 
+// What the builds page's desk tells its views. A base of its own, so the desk's texts keep the
+// controller's catalogue context.
+class TFBuildDeskSignals : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    // The chosen build, the expired filter, the what-to-test language, the usage numbers read or
+    // the review detail as read changed.
+    void buildViewChanged();
+};
+
 // The builds page's side of the TestFlight controller: the builds by version, the chosen one,
 // what the draft will change of a build (what to test, the automatic notice, its groups), the
 // beta review detail, and the build actions that act at once (expiry, export compliance, beta
 // review). It holds the page's choices, the usage numbers read per build and the review detail
 // as read; the builds, groups and draft it works on are the controller's, which owns one.
-class TFBuildDesk {
+class TFBuildDesk : public TFBuildDeskSignals {
     // Its texts stay in the controller's catalogue context.
     Q_DECLARE_TR_FUNCTIONS(TestFlightController)
 public:
     TFBuildDesk(TestFlightController &owner, TestFlightAPI api);
+    // Whose builds, groups and draft the desk works on; for the views handed the desk, to hear
+    // the controller's own parts.
+    TestFlightController &owner() const { return m_owner; }
 
     const std::optional<QString> &selectedBuildID() const { return m_selectedBuildID; }
     // Whether the list leaves out the expired builds; kept when the app changes.
@@ -68,13 +82,13 @@ public:
     void updateReviewDetail(const TFReviewDetail &from, const TFReviewDetail &to);
     QCoro::Task<void> loadReviewDetail();
 
-    // For the controller and the apply; none of these announces the change, their caller does.
+    // For the controller, which announces the change once the rest of its own is whole.
     // Another app or key: what was read and chosen for the previous one goes.
     void reset();
     // After the builds were read: the chosen build stays while it is listed, else the first shown.
     void keepSelection();
-    // The detail an apply sent, which App Store Connect holds from now on.
-    void adoptReviewDetail(const TFReviewDetail &detail) { m_reviewDetail = detail; }
+    // The detail an apply sent, which App Store Connect holds from now on; announced.
+    void adoptReviewDetail(const TFReviewDetail &detail);
 
 private:
     TestFlightController &m_owner;

@@ -559,10 +559,7 @@ QCoro::Task<bool> TFChanges::refreshAfterApply(QString appID, QSet<QString> grou
             const Attempt<QList<TFTester>> testers = co_await std::move(testersRead);
             if (!guard.stillCurrent()) co_return false;
             if ((again = !unchanged.stillCurrent())) break;
-            if (testers.value) {
-                m_owner.testerDesk().adoptTesters(groupID, *testers.value);
-                Q_EMIT m_owner.changed();
-            }
+            if (testers.value) m_owner.testerDesk().adoptTesters(groupID, *testers.value);
         }
     }
     co_return listsRead;

@@ -55,7 +55,7 @@ void TFFeedbackDesk::adoptFeedback(const QString &appID, QList<TFFeedback> items
 void TFFeedbackDesk::setFeedbackFilter(const TFFeedbackFilter &filter) {
     if (m_feedbackFilter == filter) return;
     m_feedbackFilter = filter;
-    Q_EMIT m_owner.changed();
+    Q_EMIT feedbackChanged();
 }
 
 QList<TFFeedback> TFFeedbackDesk::filteredFeedback() const {
@@ -89,13 +89,13 @@ void TFFeedbackDesk::selectFeedback(const QString &feedbackID) {
         m_seenFeedback.insert(feedbackID);
         saveSeenFeedback();
     }
-    Q_EMIT m_owner.changed();
+    Q_EMIT feedbackChanged();
     const auto item =
         std::find_if(m_feedback.begin(), m_feedback.end(), [&](const TFFeedback &f) { return f.id == feedbackID; });
     if (item == m_feedback.end() || item->kind == TFFeedback::Kind::screenshot || m_crashLogs.contains(feedbackID))
         return;
     if (m_unreadableCrashLogs.remove(feedbackID))
-        Q_EMIT m_owner.changed(); // waiting again while it reads again
+        Q_EMIT feedbackChanged(); // waiting again while it reads again
     loadCrashLog(*item);          // not awaited: the detail shows the log when it comes
 }
 
@@ -108,7 +108,7 @@ void TFFeedbackDesk::markAllFeedbackSeen() {
     for (const TFFeedback &f : m_feedback)
         m_seenFeedback.insert(f.id);
     saveSeenFeedback();
-    Q_EMIT m_owner.changed();
+    Q_EMIT feedbackChanged();
 }
 
 void TFFeedbackDesk::saveSeenFeedback() {
@@ -128,13 +128,13 @@ QCoro::Task<void> TFFeedbackDesk::loadCrashLog(TFFeedback item) {
         if (!guard.stillCurrent()) co_return;
         m_crashLogs.insert(item.id, log);
         m_unreadableCrashLogs.remove(item.id);
-        Q_EMIT m_owner.changed();
+        Q_EMIT feedbackChanged();
     } catch (...) {
         // No message: the log only enriches the page. The detail says it could not be read rather
         // than wait for good, and selecting the item again tries again.
         if (guard.stillCurrent() && !m_crashLogs.contains(item.id)) {
             m_unreadableCrashLogs.insert(item.id);
-            Q_EMIT m_owner.changed();
+            Q_EMIT feedbackChanged();
         }
     }
 }
@@ -146,7 +146,7 @@ QCoro::Task<void> TFFeedbackDesk::deleteFeedback(TFFeedback item) {
         if (!guard.stillCurrent()) co_return;
         m_feedback.removeIf([&](const TFFeedback &f) { return f.id == item.id; });
         if (m_selectedFeedbackID == item.id) m_selectedFeedbackID.reset();
-        Q_EMIT m_owner.changed();
+        Q_EMIT feedbackChanged();
     };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     co_await m_owner.runAction(tr("피드백 지우는 중…"), tr("피드백을 지웠습니다"), std::move(body));

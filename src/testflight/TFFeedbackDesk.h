@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QString>
 
@@ -17,11 +18,20 @@
 class Defaults;
 class TestFlightController;
 
+// What the feedback page's desk tells its views. A base of its own, so the desk's texts keep the
+// controller's catalogue context.
+class TFFeedbackDeskSignals : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    // The feedback, its filter, the chosen item, the seen marks or the crash logs read changed.
+    void feedbackChanged();
+};
+
 // The feedback page's side of the TestFlight controller: the feedback as read, the list as
 // filtered, the chosen item and the crash logs read, the marks of what the user has seen (kept
 // in the settings per app) and the screenshots' pictures. The controller owns one, reads the
 // feedback with the rest of the app and hands it over; the builds it names are the controller's.
-class TFFeedbackDesk {
+class TFFeedbackDesk : public TFFeedbackDeskSignals {
     // Its texts stay in the controller's catalogue context.
     Q_DECLARE_TR_FUNCTIONS(TestFlightController)
 public:
@@ -51,7 +61,8 @@ public:
     // The same, with its picture, for showing it: none, without a word, when it could not be had.
     QCoro::Task<std::optional<TFScreenshot>> screenshotForDisplay(TFFeedback::Image image);
 
-    // For the controller; neither announces the change, the controller does.
+    // For the controller; neither announces the change, the controller does once the rest of its
+    // own is whole.
     // Another app or key: what was read and chosen for the previous one goes, and the new app's
     // seen marks are read.
     void reset(const std::optional<QString> &appID);

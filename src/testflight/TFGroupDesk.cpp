@@ -50,7 +50,7 @@ QList<TFGroup> TFGroupDesk::effectiveGroups() const {
 
 void TFGroupDesk::selectGroup(const QString &groupID) {
     m_selectedGroupID = groupID;
-    Q_EMIT m_owner.changed();
+    Q_EMIT groupChoiceChanged();
     m_owner.testerDesk().loadTestersIfNeeded(groupID); // not awaited; another selection does not stop it
 }
 
@@ -118,6 +118,7 @@ QCoro::Task<bool> TFGroupDesk::createGroup(QString name, bool isInternal) {
             QList<TFGroup> groups = m_owner.groups();
             groups << *group;
             m_owner.setGroups(std::move(groups));
+            Q_EMIT groupChoiceChanged();
         } else if (target.stillCurrent()) {
             QList<TFGroup> groups = co_await m_api.fetchGroups(appID, key);
             if (!target.ownerAlive()) co_return;
@@ -151,9 +152,10 @@ QCoro::Task<void> TFGroupDesk::deleteGroup(TFGroup group) {
             QList<TFGroup> groups = m_owner.groups();
             groups.removeIf([&](const TFGroup &g) { return g.id == group.id; });
             m_owner.testerDesk().forgetTesters(group.id);
-            if (m_selectedGroupID == group.id)
-                m_selectedGroupID = groups.isEmpty() ? std::nullopt : std::optional(groups.first().id);
+            const bool chosen = m_selectedGroupID == group.id;
+            if (chosen) m_selectedGroupID = groups.isEmpty() ? std::nullopt : std::optional(groups.first().id);
             m_owner.setGroups(std::move(groups));
+            if (chosen) Q_EMIT groupChoiceChanged();
         }
         // The app it was deleted for keeps no change for it, whether shown or not.
         dropGroupFromDraft(appID, group.id);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -15,11 +16,20 @@
 class TestFlightController;
 struct TFGroupSettings;
 
+// What the groups page's desk tells its views. A base of its own, so the desk's texts keep the
+// controller's catalogue context.
+class TFGroupDeskSignals : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    // Another group was chosen (or none).
+    void groupChoiceChanged();
+};
+
 // The groups page's side of the TestFlight controller: the groups as the draft will leave them,
 // the chosen group, the settings edits the draft keeps, and creating and deleting a group, which
 // act at once. It holds the page's choice; the groups and the draft it works on are the
 // controller's, which owns one.
-class TFGroupDesk {
+class TFGroupDesk : public TFGroupDeskSignals {
     // Its texts stay in the controller's catalogue context.
     Q_DECLARE_TR_FUNCTIONS(TestFlightController)
 public:
@@ -39,7 +49,8 @@ public:
     QCoro::Task<bool> createGroup(QString name, bool isInternal);
     QCoro::Task<void> deleteGroup(TFGroup group);
 
-    // For the controller; neither announces the change, the controller does.
+    // For the controller; neither announces the change, the controller does once the rest of its
+    // own is whole.
     // Another app or key: the choice goes.
     void reset() { m_selectedGroupID.reset(); }
     // After the groups were read: the chosen group stays while it is listed, else the first.

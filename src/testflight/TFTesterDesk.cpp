@@ -58,7 +58,7 @@ QCoro::Task<void> TFTesterDesk::loadTesters(QString groupID) {
     const AppleConnectCredentials key = *m_owner.credentials();
     const ResultGuard guard = m_owner.forConfiguration();
     ++m_loadingTesters;
-    Q_EMIT m_owner.changed();
+    Q_EMIT testersChanged();
     std::optional<QList<TFTester>> read;
     QString failure;
     for (bool again = true; again;) {
@@ -81,7 +81,7 @@ QCoro::Task<void> TFTesterDesk::loadTesters(QString groupID) {
         else
             m_owner.setErrorText(failure);
     }
-    Q_EMIT m_owner.changed();
+    Q_EMIT testersChanged();
 }
 
 QCoro::Task<void> TFTesterDesk::resendInvitation(TFTester tester) {
@@ -128,7 +128,7 @@ QCoro::Task<void> TFTesterDesk::loadUsers() {
              : tr("App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — "
                   "이메일을 직접 입력해도 됩니다.") +
                    QLatin1Char('\n') + failure;
-    Q_EMIT m_owner.changed();
+    Q_EMIT testersChanged();
 }
 
 QList<TFUser> TFTesterDesk::pickableUsers(const QString &groupID) const {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -17,16 +18,29 @@
 
 class TestFlightController;
 
+// What the testers' desk tells its views. A base of its own, so the desk's texts keep the
+// controller's catalogue context.
+class TFTesterDeskSignals : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    // A group's testers as read, the account's users or their error, or the reads under way
+    // changed.
+    void testersChanged();
+};
+
 // The testers of the groups page: each group's testers as read and as the draft will leave
 // them, the account's users to pick from, the invitations and removals the draft keeps, the
 // addresses typed or read from a CSV file, and a second invitation, which acts at once. It holds
 // the testers read per group and the users read once per app; the groups and the draft are the
 // controller's, which owns one.
-class TFTesterDesk {
+class TFTesterDesk : public TFTesterDeskSignals {
     // Its texts stay in the controller's catalogue context.
     Q_DECLARE_TR_FUNCTIONS(TestFlightController)
 public:
     TFTesterDesk(TestFlightController &owner, TestFlightAPI api);
+    // Whose groups and draft the desk works on; for the views handed the desk, to hear the
+    // controller's own parts.
+    TestFlightController &owner() const { return m_owner; }
 
     // Each group's testers as last read; a group not read yet has none.
     const QHash<QString, QList<TFTester>> &testers() const { return m_testers; }
@@ -64,15 +78,19 @@ public:
     static std::optional<CSVEntry> parseTesterCSVLine(const QString &line);
     void importTestersCSV(const QList<CSVEntry> &entries, const TFGroup &group);
 
-    // For the controller and the other parts; none of these announces the change, their caller
-    // does. Another app or key: what was read for the previous one goes.
+    // For the controller and the other parts. Another app or key: what was read for the previous
+    // one goes; the controller announces it once the rest of its own is whole.
     void reset();
-    // A group's testers as App Store Connect lists them now (none yet for a group just made).
+    // A group's testers as App Store Connect lists them now (none yet for a group just made);
+    // announced.
     void adoptTesters(const QString &groupID, QList<TFTester> testers) {
         m_testers.insert(groupID, std::move(testers));
+        Q_EMIT testersChanged();
     }
-    // A group that is gone.
-    void forgetTesters(const QString &groupID) { m_testers.remove(groupID); }
+    // A group that is gone; announced.
+    void forgetTesters(const QString &groupID) {
+        if (m_testers.remove(groupID)) Q_EMIT testersChanged();
+    }
 
 private:
     void stagePendingAdd(const QString &email, const QString &firstName, const QString &lastName, const TFGroup &group);

@@ -146,11 +146,10 @@ std::optional<TestFlightController::Page> TestFlightController::pageFromRaw(cons
 void TestFlightController::setPage(Page page) {
     if (m_page == page) return;
     m_page = page;
-    Q_EMIT changed();
+    Q_EMIT pageChanged();
 }
 
-// The status part tells its own changes; the pages hear them, with the rest, on changed(), once
-// each change of the controller is whole.
+// The status part tells its own changes.
 const QString &TestFlightController::errorText() const {
     return m_status->errorText();
 }
@@ -158,7 +157,6 @@ const QString &TestFlightController::errorText() const {
 void TestFlightController::setErrorText(const QString &text) {
     if (errorText() == text) return;
     m_status->setError(text);
-    Q_EMIT changed();
 }
 
 const QString &TestFlightController::toastMessage() const {
@@ -168,7 +166,6 @@ const QString &TestFlightController::toastMessage() const {
 void TestFlightController::setToastMessage(const QString &text) {
     if (toastMessage() == text) return;
     m_status->setToast(text);
-    Q_EMIT changed();
 }
 
 QString TestFlightController::busyAction() const {
@@ -192,7 +189,6 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_credentials = credentials;
     m_builds.clear();
     m_groups.clear();
-    m_status->clearError();
     m_loaded = false;
     m_passwordUnrestored = false;
     m_unansweredPasswords.reset();
@@ -202,8 +198,21 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_feedbackDesk->reset(appID);
     m_testerDesk->reset();
     m_draft = appID ? readStoredDraft(*appID) : TFDraft();
-    Q_EMIT changed();
+    // Told once everything of the previous app is gone: a page redrawn for one part reads the
+    // others already switched.
+    m_status->clearError();
+    tellAll();
     if (wasLoading) Q_EMIT loadEnded();
+}
+
+void TestFlightController::tellAll() {
+    Q_EMIT listsChanged();
+    Q_EMIT draftChanged();
+    Q_EMIT loadingChanged();
+    Q_EMIT m_buildDesk->buildViewChanged();
+    Q_EMIT m_groupDesk->groupChoiceChanged();
+    Q_EMIT m_testerDesk->testersChanged();
+    Q_EMIT m_feedbackDesk->feedbackChanged();
 }
 
 TFDraft TestFlightController::readStoredDraft(const QString &appID) {
@@ -309,7 +318,7 @@ void TestFlightController::readUnansweredPasswords() {
     // What the keyring gave back is the draft's own, not an edit made now.
     m_draft.reviewDetail = review;
     saveDraft();
-    Q_EMIT changed();
+    Q_EMIT draftChanged();
 }
 
 void TestFlightController::saveDraftSoon() {
@@ -368,7 +377,7 @@ void TestFlightController::editDraft(const std::function<void(TFDraft &)> &chang
         m_draft.reviewDetail = TFReviewDetailDraft{review->from, review->from};
     if (m_appID) m_changes->noteMeanwhile(*m_appID, m_draft);
     if (!m_draft.reviewDetail) m_passwordUnrestored = false;
-    Q_EMIT changed();
+    Q_EMIT draftChanged();
     if (save == Save::soon)
         saveDraftSoon();
     else
@@ -414,7 +423,7 @@ QCoro::Task<void> TestFlightController::load() {
     m_isLoading = true;
     m_status->clearError();
     readUnansweredPasswords();
-    Q_EMIT changed();
+    Q_EMIT loadingChanged();
 
     std::optional<Attempt<QList<TFBuild>>> readBuilds;
     std::optional<Attempt<QList<TFGroup>>> readGroups;
@@ -438,7 +447,7 @@ QCoro::Task<void> TestFlightController::load() {
     const std::exception_ptr error = readBuilds->error ? readBuilds->error : readGroups->error;
     if (error && StoreConnect::isCancellation(error)) {
         m_isLoading = false;
-        Q_EMIT changed();
+        Q_EMIT loadingChanged();
         co_return;
     }
     if (readBuilds->value) m_builds = *readBuilds->value;
@@ -459,12 +468,14 @@ QCoro::Task<void> TestFlightController::load() {
     m_loaded = true;
     m_buildDesk->keepSelection();
     m_groupDesk->keepSelection();
-    Q_EMIT changed();
+    // The lists, the feedback and both choices changed together, the testers of the groups a
+    // settled journal named too.
+    tellAll();
     if (const std::optional<QString> selected = m_buildDesk->selectedBuildID())
         co_await m_buildDesk->loadMetrics(*selected);
     if (guard.stillCurrent()) {
         m_isLoading = false;
-        Q_EMIT changed();
+        Q_EMIT loadingChanged();
     }
 }
 
@@ -491,9 +502,9 @@ QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QS
     if (!*hold) co_return false;
     const ResultGuard target = forConfiguration();
     m_actions.invalidate();
-    // The gate may be the App Store editor's, whose change notice reaches only that editor.
-    Q_EMIT changed();
-    setErrorText(QString());
+    // The gate may be the App Store editor's, whose change notice reaches only that editor: the
+    // error line empties and says so even when it was empty.
+    m_status->clearError();
     std::exception_ptr error;
     try {
         co_await body(key);
@@ -504,13 +515,13 @@ QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QS
     m_actions.invalidate();
     hold.reset();
     // The pages of another app or key show neither this action's failure nor its success.
-    if (target.stillCurrent()) {
-        if (error)
-            m_status->setError(messageOf(error));
-        else if (done)
-            m_status->setToast(*done);
-    }
-    Q_EMIT changed();
+    const bool told = target.stillCurrent() && (error || done);
+    if (told && error)
+        m_status->setError(messageOf(error));
+    else if (told)
+        m_status->setToast(*done);
+    // The gate opened again, and its change notice may reach only the App Store editor.
+    if (!told) Q_EMIT m_status->statusChanged();
     co_return !error;
 }
 
@@ -527,18 +538,18 @@ const TFGroup *TestFlightController::group(const QString &groupID) const {
 
 void TestFlightController::setGroups(QList<TFGroup> groups) {
     m_groups = std::move(groups);
-    Q_EMIT changed();
+    Q_EMIT listsChanged();
 }
 
 void TestFlightController::patchGroup(const QString &groupID, const std::function<void(TFGroup &)> &change) {
-    if (patchEntry(m_groups, groupID, change)) Q_EMIT changed();
+    if (patchEntry(m_groups, groupID, change)) Q_EMIT listsChanged();
 }
 
 void TestFlightController::setBuilds(QList<TFBuild> builds) {
     m_builds = std::move(builds);
-    Q_EMIT changed();
+    Q_EMIT listsChanged();
 }
 
 void TestFlightController::patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change) {
-    if (patchEntry(m_builds, buildID, change)) Q_EMIT changed();
+    if (patchEntry(m_builds, buildID, change)) Q_EMIT listsChanged();
 }

@@ -34,8 +34,9 @@ struct TestFlightEnvironment;
 // stored per app, shown as a plan and applied together) and the actions that act at once, one
 // at a time. What each page shows and does, and the apply, are in the parts it owns
 // (buildDesk() … changes()), each with the state of its own; the parts use what they share
-// through the interface below. Lives on the GUI thread; every change of its state or of a
-// part's is announced by changed().
+// through the interface below. Lives on the GUI thread. Each part tells its own changes by a
+// signal named for them, the controller those of its own state (pageChanged() … loadingChanged())
+// and the status part its line: a page hears only the parts it reads.
 class TestFlightController : public QObject {
     Q_OBJECT
 public:
@@ -84,7 +85,7 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
     // The status line: the busy gate (the App Store editor's when it shares one), the error line
-    // and the toast, the store editors' one part. What it shows is told by changed().
+    // and the toast, the store editors' one part, which tells what it shows by statusChanged().
     EditorStatus &status() const { return *m_status; }
     const QString &errorText() const;
     void setErrorText(const QString &text);
@@ -152,7 +153,13 @@ public:
     TFChanges &changes() const { return *m_changes; }
 
 Q_SIGNALS:
-    void changed();
+    void pageChanged();
+    // The builds or the groups as read (or as an action or an apply learnt them).
+    void listsChanged();
+    // The draft, or what waits on the keyring for its review detail's passwords.
+    void draftChanged();
+    // A load started or ended, or the app's lists were read.
+    void loadingChanged();
     // A load ended (or was dropped by a switch): whoever waits for it goes on.
     void loadEnded();
 
@@ -166,6 +173,9 @@ private:
     // holds into the review draft where nothing replaced them meanwhile.
     void readUnansweredPasswords();
     void saveDraftSoon();
+    // Every part's change signal but the page's: after a switch of app or key, and once a load
+    // has taken in what it read.
+    void tellAll();
 
     Defaults &m_defaults;
     std::shared_ptr<TFDraftStore> m_drafts;

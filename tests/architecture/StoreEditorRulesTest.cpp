@@ -49,13 +49,15 @@ QStringList statusLinesOfTheirOwn(const QString &srcRoot) {
     });
 }
 
-// Every part of the App Store or the Google Play controller that tells a change without saying
-// which: a signal of that name asks every page to redraw on all of it.
+// Every part of the App Store, the Google Play or the TestFlight controller (the owner among them)
+// that tells a change without saying which: a signal of that name asks every page to redraw on all
+// of it.
 QStringList namelessChanges(const QString &srcRoot) {
     static const QRegularExpression nameless(QStringLiteral("\\bvoid\\s+changed\\s*\\(\\s*\\)\\s*;"));
     return matchingLines(srcRoot, nameless, [](const QString &relative, const QString &) {
         const QString area = relative.section(QLatin1Char('/'), 0, 0);
-        return (area != QLatin1String("store") && area != QLatin1String("playlisting")) ||
+        return (area != QLatin1String("store") && area != QLatin1String("playlisting") &&
+                area != QLatin1String("testflight")) ||
                relative.contains(QLatin1String("/views/"));
     });
 }
@@ -113,12 +115,20 @@ TEST(StoreEditorRules, FindsEachFormAndOnlyThose) {
               "void changed();\n"},
              {"/storeediting/views/StorePlanPanel.h",
               "void changed();\n"},
+             {"/testflight/TestFlightController.h",
+              "Q_SIGNALS:\n    void changed();\n    void listsChanged();\n"},
+             {"/testflight/TFBuildDesk.h",
+              "class TFBuildDeskSignals : public QObject {\n    void changed();\n};\n"},
+             {"/testflight/views/TFBuildsPage.h",
+              "void changed();\n"},
          },
          {
              {namelessChanges,
               {
                    "playlisting/PlayStoreReleaseDrafts.h:2: void changed();",
                    "store/StoreReleaseShots.h:1: void changed ( ) ;",
+                   "testflight/TFBuildDesk.h:2: void changed();",
+                   "testflight/TestFlightController.h:2: void changed();",
               }},
          }},
         {{

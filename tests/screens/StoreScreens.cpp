@@ -14,6 +14,7 @@
 #include "support/store/StoreReviewWorld.h"
 #include "support/store/StoreShotsWorld.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 
 #include <QBuffer>

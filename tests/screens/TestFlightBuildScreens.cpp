@@ -3,6 +3,8 @@
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFBuildDesk.h"
+#include "testflight/TestFlightController.h"
+#include "testflight/TestFlightEnvironment.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFReviewDetailSheet.h"
 
@@ -56,7 +58,7 @@ Shown reviewDetailSheet() {
     shown.keep = world;
     TestFlightController *controller = world->controller.get();
     controller->configure(QStringLiteral("A1"), world->credentials);
-    auto sheet = std::make_unique<TFReviewDetailSheet>(*controller);
+    auto sheet = std::make_unique<TFReviewDetailSheet>(controller->buildDesk());
     sheet->show();
     TFReviewDetailSheet *shownSheet = sheet.get();
     shown.settled = [shownSheet] { return !shownSheet->isLoading(); };
@@ -92,7 +94,7 @@ Shown reviewDetailSheetFromTheDraftOnly() {
         FakeWebServer::Reply::json(403, R"({"errors":[{"status":"403","code":"FORBIDDEN_ERROR","title":"No access"}]})"));
     Shown shown;
     shown.keep = kept;
-    auto sheet = std::make_unique<TFReviewDetailSheet>(*kept->later);
+    auto sheet = std::make_unique<TFReviewDetailSheet>(kept->later->buildDesk());
     sheet->show();
     TFReviewDetailSheet *shownSheet = sheet.get();
     shown.settled = [shownSheet] { return !shownSheet->isLoading(); };

@@ -4,6 +4,7 @@
 #include "support/testflight/TestFlightFeedbackSamples.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFFeedbackDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFFeedbackDetail.h"
 #include "testflight/views/TFFeedbackPage.h"

@@ -4,6 +4,7 @@
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFGroupDetail.h"
 #include "testflight/views/TFGroupsPage.h"

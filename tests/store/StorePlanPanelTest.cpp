@@ -8,6 +8,7 @@
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
+#include "testflight/TestFlightController.h"
 #include "ui/VeskDisplay.h"
 #include "base/TextRules.h"
 #include "ui/VeskPrimitives.h"

@@ -1,5 +1,6 @@
 #include "LongWordsLargeText.h"
 #include "TestFlightRig.h"
+#include "platform/BusyGate.h"
 
 #include "support/LayoutWatch.h"
 #include "support/ScopedCatalogue.h"
@@ -15,14 +16,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 

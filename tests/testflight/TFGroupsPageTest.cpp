@@ -10,6 +10,7 @@
 #include "testflight/TFChanges.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFExternalTesterForm.h"
@@ -22,6 +23,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskRowList.h"
+#include "ui/VeskSymbolButton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -444,14 +446,14 @@ TEST(TFInternalTesterPicker, UnreadableUsersFallBackToTheEmailFields) {
                            FakeWebServer::Reply::json(403, R"({"errors":[{"status":"403","code":"FORBIDDEN_ERROR","title":"Forbidden","detail":"No access."}]})"));
     w.load();
     TestFlightController &c = w.c();
-    TFInternalTesterPicker picker(c, w.group(QStringLiteral("G-int")));
+    TFInternalTesterPicker picker(c.testerDesk(), w.group(QStringLiteral("G-int")));
     EXPECT_EQ(picker.state(), TFInternalTesterPicker::State::loading);
     picker.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return picker.state() == TFInternalTesterPicker::State::failed; }));
     ASSERT_NE(picker.fallbackFields(), nullptr);
     EXPECT_TRUE(c.testerDesk().usersError().startsWith(QStringLiteral("App Store Connect 사용자 목록을 읽지 못했습니다.")));
     // A later card keeps the failure without asking again.
-    TFInternalTesterPicker again(c, w.group(QStringLiteral("G-int")));
+    TFInternalTesterPicker again(c.testerDesk(), w.group(QStringLiteral("G-int")));
     again.show();
     EXPECT_EQ(again.state(), TFInternalTesterPicker::State::failed);
     EXPECT_EQ(w.fake.api().requestsTo(QStringLiteral("/v1/users")).size(), 1);

@@ -1,9 +1,10 @@
+#include "testflight/views/TFReviewDetailSheet.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFBuildDesk.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/TestFlightEnvironment.h"
-#include "testflight/views/TFReviewDetailSheet.h"
 #include "ui/VeskPrimitives.h"
 
 #include <QCheckBox>
@@ -37,7 +38,7 @@ TEST(TFReviewDetailSheet, DoneOnlyForARealChangeAndItDraftsOnlyThatPart) {
     SyncWait::run(rig.c.buildDesk().loadReviewDetail());
     ASSERT_TRUE(rig.c.buildDesk().reviewDetail().has_value());
     const int reads = rig.reviewReads();
-    auto *sheet = new TFReviewDetailSheet(rig.c);
+    auto *sheet = new TFReviewDetailSheet(rig.c.buildDesk());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<TFReviewDetailSheet> guard(sheet);
     sheet->show();
@@ -72,7 +73,7 @@ TEST(TFReviewDetailSheet, DoneOnlyForARealChangeAndItDraftsOnlyThatPart) {
     EXPECT_TRUE(rig.world.fake.writes.isEmpty());
 
     // Reopened, the sheet shows the drafted record; putting the loaded notes back withdraws it.
-    TFReviewDetailSheet again(rig.c);
+    TFReviewDetailSheet again(rig.c.buildDesk());
     again.show();
     EXPECT_EQ(again.notesEditor()->toPlainText(), QStringLiteral("new notes"));
     EXPECT_FALSE(again.doneButton()->isEnabled());
@@ -98,7 +99,7 @@ TEST(TFReviewDetailSheet, NothingReadMeansNothingToComplete) {
     }());
     later.configure(QStringLiteral("A1"), rig.world.credentials);
     rig.world.fake.failOnce.insert(QStringLiteral("GET ") + reviewDetailPath, FakeWebServer::Reply::json(403, R"({"errors":[{"status":"403","code":"FORBIDDEN_ERROR","title":"No access"}]})"));
-    TFReviewDetailSheet sheet(later);
+    TFReviewDetailSheet sheet(later.buildDesk());
     sheet.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !sheet.isLoading(); }));
     ASSERT_EQ(sheet.body(), TFReviewDetailSheet::Body::form);
@@ -115,7 +116,7 @@ TEST(TFReviewDetailSheet, NothingReadMeansNothingToComplete) {
     // No record at all: the notice, and only "취소".
     rig.world.fake.reviewDetail.reset();
     later.discardDraft();
-    TFReviewDetailSheet empty(later);
+    TFReviewDetailSheet empty(later.buildDesk());
     EXPECT_TRUE(empty.isLoading());
     EXPECT_EQ(empty.body(), TFReviewDetailSheet::Body::loading);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !empty.isLoading(); }));

@@ -1,8 +1,9 @@
+#include "testflight/views/TFWhatsNewCard.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFBuildDesk.h"
-#include "testflight/views/TFWhatsNewCard.h"
+#include "testflight/TestFlightController.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 

@@ -1,5 +1,6 @@
 #include "TestFlightRig.h"
 
+#include "platform/BusyGate.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreReleaseStatus.h"
 #include "testflight/TFBuildDesk.h"
@@ -81,15 +82,19 @@ TEST(TestFlightEdits, SharesTheAppStoreEditorsOneActionAtATime) {
         co_await qCoro(&latch, &QObject::objectNameChanged);
     };
     QSignalSpy storeStatus(&store.status(), &StoreReleaseStatus::statusChanged);
-    QSignalSpy testflightChanged(&c, &TestFlightController::changed);
+    QSignalSpy testflightStatus(&c.status(), &EditorStatus::statusChanged);
     QCoro::Task<bool> running = c.runAction(QStringLiteral("그룹 만드는 중…"), std::nullopt, waiting);
     EXPECT_TRUE(store.status().isBusy());
     EXPECT_EQ(store.status().busyAction(), QStringLiteral("그룹 만드는 중…"));
     EXPECT_FALSE(store.busyGate()->begin(QStringLiteral("적용하는 중…")));
     EXPECT_FALSE(storeStatus.isEmpty());
-    EXPECT_FALSE(testflightChanged.isEmpty());
+    EXPECT_FALSE(testflightStatus.isEmpty());
+    // the gate's notice reaches only the App Store's line: TestFlight's says that it opened again,
+    // with nothing to show of an action that ended without a word
+    testflightStatus.clear();
     latch.setObjectName(QStringLiteral("go"));
     EXPECT_TRUE(SyncWait::run(std::move(running)));
+    EXPECT_FALSE(testflightStatus.isEmpty());
     EXPECT_FALSE(store.status().isBusy());
     EXPECT_TRUE(c.busyAction().isEmpty());
     const BusyGate::Hold storeWrite = store.busyGate()->begin(QStringLiteral("적용하는 중…"));

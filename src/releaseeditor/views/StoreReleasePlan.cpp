@@ -43,7 +43,9 @@ StoreReleasePlan::StoreReleasePlan(const StoreReleaseParts &parts, TestFlightCon
     connect(&m_drafts, &StoreReleaseDrafts::draftsChanged, this, &StorePlanSource::changed);
     connect(&m_listing, &StoreReleaseListing::snapshotChanged, this, &StorePlanSource::changed);
     connect(&m_status, &StoreReleaseStatus::statusChanged, this, &StorePlanSource::busyChanged);
-    connect(&testFlight, &TestFlightController::changed, this, &StorePlanSource::changed);
+    connect(&testFlight, &TestFlightController::draftChanged, this, &StorePlanSource::changed);
+    connect(&testFlight, &TestFlightController::listsChanged, this, &StorePlanSource::changed);
+    connect(&testFlight.status(), &EditorStatus::statusChanged, this, &StorePlanSource::busyChanged);
 }
 
 StorePlanPanel *StoreReleasePlan::makePanel(const StoreReleaseParts &parts, TestFlightController &testFlight,

@@ -238,7 +238,9 @@ StoreReleaseView::StoreReleaseView(const PageContext &context, StoreReleaseContr
     connect(&controller.drafts(), &StoreReleaseDrafts::draftsChanged, this, &StoreReleaseView::refresh);
     connect(&controller.navigation(), &StoreReleaseNavigation::sectionChanged, this, &StoreReleaseView::refresh);
     connect(&controller.reviews(), &StoreReleaseReviews::autoCheckChanged, this, &StoreReleaseView::refresh);
-    connect(m_testFlight, &TestFlightController::changed, this, &StoreReleaseView::refresh);
+    // Of TestFlight the window shows the count of its changes, its action and its toast.
+    connect(m_testFlight, &TestFlightController::draftChanged, this, &StoreReleaseView::refresh);
+    connect(&m_testFlight->status(), &EditorStatus::statusChanged, this, &StoreReleaseView::refresh);
     refresh();
 }
 

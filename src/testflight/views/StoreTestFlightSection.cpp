@@ -5,8 +5,9 @@
 #include "store/StoreReleaseListing.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TestFlightController.h"
-#include "testflight/views/TFFeedbackPage.h"
 #include "testflight/views/TFBuildsPage.h"
+#include "testflight/views/TFCommonViews.h"
+#include "testflight/views/TFFeedbackPage.h"
 #include "testflight/views/TFGroupsPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLoading.h"
@@ -82,7 +83,8 @@ StoreTestFlightSection::StoreTestFlightSection(StoreReleaseController &store, Te
     connect(m_tabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
         if (index >= 0 && index < pages.size()) m_controller.setPage(pages.at(index));
     });
-    connect(&m_controller, &TestFlightController::changed, this, &StoreTestFlightSection::refresh);
+    tfRedrawOn(m_controller, {TFShown::page, TFShown::loading, TFShown::status, TFShown::feedback}, this,
+               [this] { refresh(); });
     connect(&m_store.listing(), &StoreReleaseListing::snapshotChanged, this, [this] {
         if (isVisible() && m_loadedFor != loadKey(m_store)) configureAndLoad();
     });

@@ -106,7 +106,7 @@ TFBuildDetail::TFBuildDetail(TestFlightController &controller, StoreReleaseContr
     m_scroll->installEventFilter(this);
     m_stack->addWidget(m_scroll);
 
-    connect(&m_controller, &TestFlightController::changed, this, &TFBuildDetail::refresh);
+    tfRedrawOn(m_controller, {TFShown::lists, TFShown::draft, TFShown::status, TFShown::buildView}, this, [this] { refresh(); });
     connect(&m_store.listing(), &StoreReleaseListing::snapshotChanged, this, [this] {
         if (m_whatsNew) m_whatsNew->setStoreLocales(storeLocales());
     });
@@ -493,7 +493,7 @@ void TFBuildDetail::confirmSubmit() {
 
 void TFBuildDetail::openReviewDetail() {
     if (m_sheet || !m_controller.buildDesk().selectedBuild()) return;
-    auto *sheet = new TFReviewDetailSheet(m_controller, window());
+    auto *sheet = new TFReviewDetailSheet(m_controller.buildDesk(), window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
     m_sheet = sheet;

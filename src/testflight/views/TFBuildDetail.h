@@ -3,24 +3,24 @@
 #include "testflight/TFRecords.h"
 #include "testflight/views/TFReviewDetailSheet.h"
 #include "testflight/views/TFWhatsNewCard.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskPrimitives.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 
 #include <optional>
 
-class QAbstractButton;
 class QBoxLayout;
 class QScrollArea;
 class QStackedLayout;
-class QToolButton;
 class QVBoxLayout;
 class StoreReleaseController;
 class TestFlightController;
-class VeskButtonBase;
-class VeskDialog;
 
 // The selected build on the builds page: its header with dates, steps and usage, the export
 // compliance answer it may still lack, its what-to-test texts, the groups that have it and its

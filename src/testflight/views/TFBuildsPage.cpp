@@ -366,7 +366,7 @@ TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent)
     VeskStyle::follow(m_rows, [this] { m_rows->reset(); });
     column->addWidget(m_rows, 1);
 
-    connect(&m_controller, &TestFlightController::changed, this, &TFBuildList::refresh);
+    tfRedrawOn(m_controller, {TFShown::lists, TFShown::draft, TFShown::buildView}, this, [this] { refresh(); });
     refresh();
 }
 
@@ -489,7 +489,7 @@ TFBuildsPage::TFBuildsPage(TestFlightController &controller, StoreReleaseControl
     row->addWidget(m_detail, 1);
     stack->addWidget(m_content);
 
-    connect(&m_controller, &TestFlightController::changed, this, &TFBuildsPage::refresh);
+    tfRedrawOn(m_controller, {TFShown::lists, TFShown::loading}, this, [this] { refresh(); });
     refresh();
 }
 

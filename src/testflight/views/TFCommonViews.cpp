@@ -1,6 +1,11 @@
 #include "testflight/views/TFCommonViews.h"
 
 #include "kit/VeskPalette.h"
+#include "storeediting/EditorStatus.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFFeedbackDesk.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -13,7 +18,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 struct TFCommonTexts {
@@ -115,14 +122,35 @@ void TFRowButton::paintEvent(QPaintEvent *) {
                              m_selected ? VeskPalette::accent() : VeskPalette::hairline(), stroke);
 }
 
+void tfRedrawOn(TestFlightController &controller, std::initializer_list<TFShown> parts, QObject *context,
+                const std::function<void()> &redraw) {
+    const auto named = [&](TFShown part) { return std::find(parts.begin(), parts.end(), part) != parts.end(); };
+    const std::pair<TFShown, void (TestFlightController::*)()> own[] = {
+        {TFShown::page, &TestFlightController::pageChanged},
+        {TFShown::lists, &TestFlightController::listsChanged},
+        {TFShown::draft, &TestFlightController::draftChanged},
+        {TFShown::loading, &TestFlightController::loadingChanged}};
+    for (const auto &[part, signal] : own)
+        if (named(part)) QObject::connect(&controller, signal, context, redraw);
+    if (named(TFShown::status)) QObject::connect(&controller.status(), &EditorStatus::statusChanged, context, redraw);
+    if (named(TFShown::buildView))
+        QObject::connect(&controller.buildDesk(), &TFBuildDesk::buildViewChanged, context, redraw);
+    if (named(TFShown::groupChoice))
+        QObject::connect(&controller.groupDesk(), &TFGroupDesk::groupChoiceChanged, context, redraw);
+    if (named(TFShown::testers))
+        QObject::connect(&controller.testerDesk(), &TFTesterDesk::testersChanged, context, redraw);
+    if (named(TFShown::feedback))
+        QObject::connect(&controller.feedbackDesk(), &TFFeedbackDesk::feedbackChanged, context, redraw);
+}
+
 VeskSymbolButton *tfReloadButton(TestFlightController &controller, QWidget *parent) {
     VeskSymbolButton *button =
         VeskSymbolButton::make(QStringLiteral("arrow.clockwise"), 12, QFont::DemiBold, !controller.isLoading(),
                                TestFlightController::reloadTitle(), [c = &controller] { c->load(); });
     button->setAccessibleName(TestFlightController::reloadTitle());
     if (parent) button->setParent(parent);
-    QObject::connect(&controller, &TestFlightController::changed, button,
-                     [button, c = &controller] { button->setEnabled(!c->isLoading()); });
+    tfRedrawOn(controller, {TFShown::loading}, button,
+               [button, c = &controller] { button->setEnabled(!c->isLoading()); });
     return button;
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QHBoxLayout;
@@ -80,6 +81,15 @@ private:
     QVBoxLayout *m_content;
     bool m_selected = false;
 };
+
+// The parts of the TestFlight controller a view is drawn from, each told by its own signal: the
+// controller's page, lists, draft and loading, its status line, and the desks' states.
+enum class TFShown { page, lists, draft, loading, status, buildView, groupChoice, testers, feedback };
+
+// Calls redraw, while context lives, whenever one of the parts named tells a change; a view
+// names only the parts it reads, and redraws on no other.
+void tfRedrawOn(TestFlightController &controller, std::initializer_list<TFShown> parts, QObject *context,
+                const std::function<void()> &redraw);
 
 // Reads all TestFlight data of the app again; disabled while a read runs.
 VeskSymbolButton *tfReloadButton(TestFlightController &controller, QWidget *parent = nullptr);

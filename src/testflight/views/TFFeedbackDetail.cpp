@@ -8,6 +8,7 @@
 #include "platform/ResultGuard.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
@@ -192,7 +193,7 @@ TFFeedbackDetail::TFFeedbackDetail(TestFlightController &controller, QWidget *pa
     ShellPage::scrollUnderPageBottomBar(scroll);
     m_stack->addWidget(scroll);
 
-    connect(&m_controller, &TestFlightController::changed, this, &TFFeedbackDetail::refresh);
+    tfRedrawOn(m_controller, {TFShown::lists, TFShown::status, TFShown::feedback}, this, [this] { refresh(); });
     refresh();
 }
 

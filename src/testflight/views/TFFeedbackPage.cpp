@@ -6,6 +6,7 @@
 #include "kit/VeskTextScale.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFFeedbackDetail.h"
 #include "testflight/views/TFGroupParts.h"
 #include "testflight/views/TFRelativeDate.h"
@@ -303,7 +304,7 @@ TFFeedbackPage::TFFeedbackPage(TestFlightController &controller, QWidget *parent
     row->addWidget(new TFFeedbackRule(Qt::Vertical));
     m_detail = new TFFeedbackDetail(controller);
     row->addWidget(m_detail, 1);
-    connect(&m_controller, &TestFlightController::changed, this, &TFFeedbackPage::refresh);
+    tfRedrawOn(m_controller, {TFShown::lists, TFShown::feedback}, this, [this] { refresh(); });
     refresh();
 }
 

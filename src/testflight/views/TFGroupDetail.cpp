@@ -5,6 +5,7 @@
 #include "kit/VeskTextScale.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFExternalTesterForm.h"
@@ -159,7 +160,7 @@ TFGroupDetail::TFGroupDetail(TestFlightController &controller, const TFGroup &gr
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(14);
     if (group.isInternalGroup) {
-        m_picker = new TFInternalTesterPicker(controller, group);
+        m_picker = new TFInternalTesterPicker(controller.testerDesk(), group);
         right->addWidget(m_picker);
     } else {
         auto *card = new TFCard(tr("공개 링크"), QStringLiteral("link"));
@@ -180,7 +181,7 @@ TFGroupDetail::TFGroupDetail(TestFlightController &controller, const TFGroup &gr
     right->addStretch(1);
     row->addWidget(rightColumn, 0, Qt::AlignTop);
 
-    connect(&controller, &TestFlightController::changed, this, &TFGroupDetail::refresh);
+    tfRedrawOn(controller, {TFShown::lists, TFShown::draft, TFShown::status}, this, [this] { refresh(); });
     VeskStyle::follow(this);
     refresh();
 }

@@ -3,6 +3,8 @@
 #include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
 #include "testflight/TFTesterDesk.h"
+#include "testflight/TestFlightController.h"
+#include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/FieldLength.h"
 #include "ui/VeskDisplay.h"
@@ -406,7 +408,7 @@ TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &
         refresh();
     });
     VeskStyle::follow(m_table, [this] { m_table->reset(); });
-    connect(&controller, &TestFlightController::changed, this, &TFGroupTesters::refresh);
+    tfRedrawOn(controller, {TFShown::draft, TFShown::status, TFShown::testers}, this, [this] { refresh(); });
     refilter();
     refresh();
 }

@@ -225,7 +225,8 @@ TFGroupsPage::TFGroupsPage(TestFlightController &controller, QWidget *parent) : 
     m_detailHolder->setContentsMargins(0, 0, 0, 0);
     page->addWidget(detailArea, 1);
 
-    connect(&controller, &TestFlightController::changed, this, &TFGroupsPage::refresh);
+    tfRedrawOn(controller, {TFShown::lists, TFShown::draft, TFShown::loading, TFShown::groupChoice, TFShown::testers},
+               this, [this] { refresh(); });
     VeskStyle::follow(this);
     refresh();
 }

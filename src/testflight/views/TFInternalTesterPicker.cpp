@@ -4,7 +4,7 @@
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "testflight/TFTesterDesk.h"
-#include "testflight/TestFlightController.h"
+#include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFExternalTesterForm.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/FieldLength.h"
@@ -66,8 +66,8 @@ void TFUserRow::paintEvent(QPaintEvent *) {
     painter.fillRect(QRectF(0, height() - 1, width(), 1), VeskPalette::hairline());
 }
 
-TFInternalTesterPicker::TFInternalTesterPicker(TestFlightController &controller, const TFGroup &group, QWidget *parent)
-    : TFCard(tr("사용자에서 추가"), QStringLiteral("person.badge.plus"), parent), m_controller(controller), m_group(group) {
+TFInternalTesterPicker::TFInternalTesterPicker(TFTesterDesk &desk, const TFGroup &group, QWidget *parent)
+    : TFCard(tr("사용자에서 추가"), QStringLiteral("person.badge.plus"), parent), m_desk(desk), m_group(group) {
     auto *note = new VeskLabel(tr("내부 그룹에는 이 팀의 App Store Connect 사용자만 넣을 수 있습니다."), 11.5, QFont::Normal,
                                VeskColor::inkTertiary);
     note->setWrap(true);
@@ -75,7 +75,7 @@ TFInternalTesterPicker::TFInternalTesterPicker(TestFlightController &controller,
     m_body = new QVBoxLayout;
     m_body->setContentsMargins(0, 0, 0, 0);
     contentLayout()->addLayout(m_body);
-    connect(&controller, &TestFlightController::changed, this, &TFInternalTesterPicker::refresh);
+    tfRedrawOn(desk.owner(), {TFShown::draft, TFShown::testers}, this, [this] { refresh(); });
     refresh();
 }
 
@@ -89,14 +89,17 @@ void TFInternalTesterPicker::showEvent(QShowEvent *event) {
     if (m_asked) return;
     // Once per card: the controller keeps the list (or its failure) for the app.
     m_asked = true;
-    m_controller.testerDesk().loadUsers();
+    m_desk.loadUsers();
 }
 
 void TFInternalTesterPicker::refresh() {
     State state = State::list;
-    if (!m_controller.testerDesk().users()) state = State::loading;
-    else if (!m_controller.testerDesk().usersError().isEmpty()) state = State::failed;
-    else if (m_controller.testerDesk().pickableUsers(m_group.id).isEmpty()) state = State::nobody;
+    if (!m_desk.users())
+        state = State::loading;
+    else if (!m_desk.usersError().isEmpty())
+        state = State::failed;
+    else if (m_desk.pickableUsers(m_group.id).isEmpty())
+        state = State::nobody;
     if (!m_built || state != m_state) rebuildBody(state);
     if (m_state == State::list) refreshRows();
 }
@@ -130,8 +133,8 @@ void TFInternalTesterPicker::rebuildBody(State state) {
         break;
     }
     case State::failed:
-        column->addWidget(new VeskNotice(m_controller.testerDesk().usersError(), VeskTone::warn));
-        m_fields = new TFExternalTesterFields(m_controller, m_group);
+        column->addWidget(new VeskNotice(m_desk.usersError(), VeskTone::warn));
+        m_fields = new TFExternalTesterFields(m_desk.owner(), m_group);
         column->addWidget(m_fields);
         break;
     case State::list: {
@@ -176,7 +179,7 @@ QList<TFUser> TFInternalTesterPicker::shownUsers(const QList<TFUser> &offered) c
 }
 
 void TFInternalTesterPicker::refreshRows() {
-    const QList<TFUser> shown = shownUsers(m_controller.testerDesk().pickableUsers(m_group.id));
+    const QList<TFUser> shown = shownUsers(m_desk.pickableUsers(m_group.id));
     QStringList ids;
     for (const TFUser &user : shown) ids << user.id;
     if (ids != m_rowIDs) {
@@ -208,9 +211,9 @@ void TFInternalTesterPicker::refreshFooter() {
 void TFInternalTesterPicker::addSelected() {
     // Every ticked user still offered, hidden by the search or not, in the list's order.
     QList<TFUser> chosen;
-    for (const TFUser &user : m_controller.testerDesk().pickableUsers(m_group.id))
+    for (const TFUser &user : m_desk.pickableUsers(m_group.id))
         if (m_selection.contains(user.id)) chosen << user;
     m_selection.clear();
-    m_controller.testerDesk().addInternalTesters(chosen, m_group);
+    m_desk.addInternalTesters(chosen, m_group);
     refresh();
 }

@@ -11,6 +11,7 @@ class QLineEdit;
 class VeskFitScroll;
 class QVBoxLayout;
 class TFExternalTesterFields;
+class TFTesterDesk;
 class VeskButtonBase;
 class VeskLabel;
 
@@ -36,7 +37,7 @@ private:
 class TFInternalTesterPicker : public TFCard {
     Q_OBJECT
 public:
-    TFInternalTesterPicker(TestFlightController &controller, const TFGroup &group, QWidget *parent = nullptr);
+    TFInternalTesterPicker(TFTesterDesk &desk, const TFGroup &group, QWidget *parent = nullptr);
 
     enum class State { loading, failed, list, nobody };
     State state() const { return m_state; }
@@ -60,7 +61,7 @@ private:
     void addSelected();
     QList<TFUser> shownUsers(const QList<TFUser> &offered) const;
 
-    TestFlightController &m_controller;
+    TFTesterDesk &m_desk;
     TFGroup m_group;
     State m_state = State::loading;
     bool m_built = false;

@@ -5,6 +5,7 @@
 #include "platform/ResultGuard.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -61,7 +62,7 @@ TFNewGroupSheet::TFNewGroupSheet(TestFlightController &controller, std::function
     column->addLayout(buttons);
 
     connect(m_name, &QLineEdit::textChanged, this, &TFNewGroupSheet::refresh);
-    connect(&controller, &TestFlightController::changed, this, &TFNewGroupSheet::refresh);
+    tfRedrawOn(controller, {TFShown::status}, this, [this] { refresh(); });
     VeskStyle::follow(this);
     refresh();
 }

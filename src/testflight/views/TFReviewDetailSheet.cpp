@@ -2,7 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "testflight/TFBuildDesk.h"
-#include "testflight/TestFlightController.h"
+#include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFWhatsNewCard.h"
 #include "ui/FieldLength.h"
 #include "ui/VeskDisplay.h"
@@ -53,8 +53,7 @@ QVBoxLayout *addReviewSection(QVBoxLayout *form, const QString &title) {
 }
 } // namespace
 
-TFReviewDetailSheet::TFReviewDetailSheet(TestFlightController &controller, QWidget *parent)
-    : QDialog(parent), m_controller(controller) {
+TFReviewDetailSheet::TFReviewDetailSheet(TFBuildDesk &desk, QWidget *parent) : QDialog(parent), m_desk(desk) {
     setWindowTitle(tr("베타 앱 심사 정보"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(22, 22, 22, 22);
@@ -102,18 +101,18 @@ TFReviewDetailSheet::TFReviewDetailSheet(TestFlightController &controller, QWidg
     buttons->addWidget(m_done);
     column->addLayout(buttons);
 
-    connect(&m_controller, &TestFlightController::changed, this, &TFReviewDetailSheet::edited);
+    tfRedrawOn(m_desk.owner(), {TFShown::draft, TFShown::buildView}, this, [this] { edited(); });
     VeskStyle::follow(this);
     edited();
     m_fit = new VeskSheetFit(this, 540, 620, nullptr);
-    load(this, ResultGuard(this), &m_controller);
+    load(this, ResultGuard(this), &m_desk);
 }
 
-QCoro::Task<void> TFReviewDetailSheet::load(TFReviewDetailSheet *sheet, ResultGuard guard, TestFlightController *controller) {
+QCoro::Task<void> TFReviewDetailSheet::load(TFReviewDetailSheet *sheet, ResultGuard guard, TFBuildDesk *desk) {
     // The record already read is used as it is; the sheet only reads when nothing was.
-    if (!controller->buildDesk().reviewDetail()) co_await controller->buildDesk().loadReviewDetail();
+    if (!desk->reviewDetail()) co_await desk->loadReviewDetail();
     if (!guard.stillCurrent()) co_return;
-    sheet->m_editing = controller->buildDesk().effectiveReviewDetail();
+    sheet->m_editing = desk->effectiveReviewDetail();
     sheet->m_loading = false;
     sheet->showBody();
 }
@@ -126,7 +125,7 @@ void TFReviewDetailSheet::showBody() {
         pageColumn->setContentsMargins(0, 0, 0, 0);
         pageColumn->setSpacing(14);
         QWidget *form = makeForm();
-        if (!m_controller.buildDesk().reviewDetail()) {
+        if (!m_desk.reviewDetail()) {
             // The draft's record shows, but a change is made against the record App Store
             // Connect holds, which did not read: say so instead of an edit that goes nowhere.
             // Above the form in the same scroll, so the sheet keeps its size where the screen
@@ -241,13 +240,13 @@ QWidget *TFReviewDetailSheet::makeForm() {
 void TFReviewDetailSheet::edited() {
     // Only a record that was read can be the base of a change: a draft left from before a failed
     // read is shown, but "완료" waits until App Store Connect's own record is here.
-    const std::optional<TFReviewDetail> current = m_controller.buildDesk().effectiveReviewDetail();
-    m_done->setEnabled(!m_loading && m_editing && m_controller.buildDesk().reviewDetail() && m_editing != current);
+    const std::optional<TFReviewDetail> current = m_desk.effectiveReviewDetail();
+    m_done->setEnabled(!m_loading && m_editing && m_desk.reviewDetail() && m_editing != current);
 }
 
 void TFReviewDetailSheet::save() {
     if (!m_done->isEnabled()) return;
-    TFBuildDesk &desk = m_controller.buildDesk();
+    TFBuildDesk &desk = m_desk;
     if (m_editing && desk.reviewDetail()) desk.updateReviewDetail(*desk.reviewDetail(), *m_editing);
     accept();
 }

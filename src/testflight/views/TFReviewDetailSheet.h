@@ -15,7 +15,7 @@
 
 class QLineEdit;
 class QStackedLayout;
-class TestFlightController;
+class TFBuildDesk;
 class VeskSheetFit;
 class VeskButtonBase;
 
@@ -25,7 +25,7 @@ class VeskButtonBase;
 class TFReviewDetailSheet : public QDialog {
     Q_OBJECT
 public:
-    explicit TFReviewDetailSheet(TestFlightController &controller, QWidget *parent = nullptr);
+    explicit TFReviewDetailSheet(TFBuildDesk &desk, QWidget *parent = nullptr);
 
     const std::optional<TFReviewDetail> &editing() const { return m_editing; }
     bool isLoading() const { return m_loading; }
@@ -49,14 +49,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static QCoro::Task<void> load(TFReviewDetailSheet *sheet, ResultGuard guard, TestFlightController *controller);
+    static QCoro::Task<void> load(TFReviewDetailSheet *sheet, ResultGuard guard, TFBuildDesk *desk);
     void showBody();
     QWidget *makeForm();
     QWidget *makeField(const QString &label, const QString &placeholder, QString TFReviewDetail::*member,
                        bool secure = false);
     void edited();
 
-    TestFlightController &m_controller;
+    TFBuildDesk &m_desk;
     std::optional<TFReviewDetail> m_editing;
     bool m_loading = true;
     Body m_body = Body::loading;

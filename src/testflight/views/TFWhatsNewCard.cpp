@@ -5,6 +5,7 @@
 #include "platform/PlatformWords.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/views/TFCommonViews.h"
 #include "ui/FieldLength.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskFont.h"
@@ -158,7 +159,7 @@ TFWhatsNewCard::TFWhatsNewCard(TestFlightController &controller, const TFBuild &
     note->setWrap(true);
     content->addWidget(note);
 
-    connect(&m_controller, &TestFlightController::changed, this, &TFWhatsNewCard::refresh);
+    tfRedrawOn(m_controller, {TFShown::lists, TFShown::draft, TFShown::buildView}, this, [this] { refresh(); });
     refresh();
 }
 

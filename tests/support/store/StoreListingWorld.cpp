@@ -4,6 +4,7 @@
 #include "platform/SyncWait.h"
 #include "store/StoreReleaseEnvironment.h"
 #include "support/TestSupport.h"
+#include "testflight/TestFlightController.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -11,10 +11,11 @@
 #include "store/StoreReleaseStatus.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
-#include "testflight/TestFlightController.h"
 
 #include <functional>
 #include <memory>
+
+class TestFlightController;
 
 // The App Store editor's controllers against the loopback listing fake: the typical listing
 // (app A1, version V1 with ko and en-US, two screenshots in ko's 6.9″ set), changed by the

@@ -2,6 +2,7 @@
 
 #include "appstoreconnect/AppleConnectStore.h"
 #include "testflight/TestFlightAPI.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/TestFlightEnvironment.h"
 
 TestFlightWorld::TestFlightWorld() : fake(TestKeys::p256().publicPem, issuer(), keyID()) {

@@ -11,9 +11,10 @@
 #include "store/StoreReleaseStatus.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeTestFlightAPI.h"
-#include "testflight/TestFlightController.h"
 
 #include <memory>
+
+class TestFlightController;
 
 // The App Store editor's controller with app "A1" and the fake's key chosen, and a TestFlight
 // controller on the TestFlight fake sharing its one-action rule: what the TestFlight pages are
