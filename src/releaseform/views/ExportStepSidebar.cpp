@@ -98,7 +98,7 @@ private:
 
 ExportStepSidebar::ExportStepSidebar(const QList<ExportSidebarGroup> &groups, const QString &selectedID,
                                      std::function<void(const QString &)> onSelect, QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent), m_groups(groups), m_selectedID(selectedID) {
     auto *stack = new QVBoxLayout(this);
     stack->setContentsMargins(8, 8, 8, 8);
     stack->setSpacing(3);
