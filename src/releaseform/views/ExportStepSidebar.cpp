@@ -5,6 +5,7 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskPressable.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 
@@ -65,6 +66,9 @@ public:
         for (QWidget *child : findChildren<QWidget *>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // The kit's ring shows where the keys are, and Space or Return chooses the step, as on
+        // the kit's other rows.
+        VeskPressable::apply(this, item.title, [this] { click(); });
     }
     QSize sizeHint() const override { return layout()->sizeHint(); }
     QSize minimumSizeHint() const override { return layout()->minimumSize(); }
