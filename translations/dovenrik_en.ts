@@ -1707,6 +1707,10 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
         <source>Version Code</source>
         <translation>Version code</translation>
     </message>
+    <message>
+        <source>예: </source>
+        <translation>E.g. </translation>
+    </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>

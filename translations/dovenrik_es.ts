@@ -1707,6 +1707,10 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>Version Code</source>
         <translation>Version Code</translation>
     </message>
+    <message>
+        <source>예: </source>
+        <translation>P. ej.: </translation>
+    </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>

@@ -1691,6 +1691,10 @@
         <source>Version Code</source>
         <translation>バージョンコード</translation>
     </message>
+    <message>
+        <source>예: </source>
+        <translation>例: </translation>
+    </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>

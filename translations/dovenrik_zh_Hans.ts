@@ -1691,6 +1691,10 @@
         <source>Version Code</source>
         <translation>Version Code</translation>
     </message>
+    <message>
+        <source>예: </source>
+        <translation>例如： </translation>
+    </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>

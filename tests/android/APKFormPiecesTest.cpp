@@ -9,11 +9,13 @@
 #include "android/views/APKPlayTrackControls.h"
 #include "android/views/APKProjectCard.h"
 #include "ui/FlowLayout.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -118,6 +120,32 @@ TEST(ProjectCard, RowsFollowTheDimensionsAndTheGradleRoot) {
     h.build();
     EXPECT_FALSE(h.card->rowLabels().contains(QStringLiteral("종류")));
     EXPECT_TRUE(h.card->restoreButton()->isEnabled());
+}
+
+// The version fields are named by their labels and give their placeholders as examples: a
+// screen reader read the example "3.2.1" as what the field was.
+TEST(ProjectCard, TheVersionFieldsAreHeardByTheirLabelsWithTheirExamples) {
+    VeskAccessible::install();
+    MatrixHarness h;
+    h.build();
+    const struct {
+        const char *field;
+        QString name;
+        QString example;
+    } fields[] = {
+        {"versionName", QStringLiteral("Version Name"), QStringLiteral("3.2.1")},
+        {"versionCode", QStringLiteral("Version Code"), QStringLiteral("3201")},
+    };
+    for (const auto &field : fields) {
+        SCOPED_TRACE(field.field);
+        auto *edit = h.card->findChild<QLineEdit *>(QString::fromLatin1(field.field));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->placeholderText(), field.example);
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(edit);
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->text(QAccessible::Name), field.name);
+        EXPECT_EQ(heard->text(QAccessible::Description), QStringLiteral("예: ") + field.example);
+    }
 }
 
 // The Build Type label is drawn as a problem only while no variant is selected.

@@ -609,6 +609,53 @@ TEST_F(AppleKeyScreens, TheKeysGoToTheFormsFirstFieldAndThenToTheSavedKey) {
     EXPECT_TRUE(view.rowFor(QStringLiteral("ABCDE12345"))->focusPolicy() & Qt::TabFocus);
 }
 
+// 저장 pressed by the keys takes them straight to the saved key's row, with a team chosen or read
+// from Apple: while the team was read the button went grey and Qt handed the keys on to the
+// guide's 「연결 점검」, which a screen reader announced on the way.
+TEST_F(AppleKeyScreens, TheKeysGoFromSaveStraightToTheSavedKey) {
+    setProfileTeam(QStringLiteral("TEAM777777"));
+    const struct {
+        const char *what;
+        QString team;
+    } cases[] = {{"a team chosen", QStringLiteral("TEAM000001")}, {"a team read from Apple", QString()}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        AppleConnectStore::saveKeySets({}, defaults);
+        AppleAPIKeyManagerView view(services());
+        ASSERT_TRUE(shownActive(view));
+        view.startAdd();
+        view.setDraftField(QStringLiteral("issuerID"), QStringLiteral("issuer-1"));
+        picked = keyFile(QStringLiteral("ABCDE12345"));
+        view.chooseKeyFile();
+        view.setTeamSelection(c.team);
+        QAbstractButton *save = nullptr;
+        for (QAbstractButton *button : view.detail()->findChildren<QAbstractButton *>())
+            if (button->text() == QStringLiteral("저장"))
+                save = button;
+        ASSERT_NE(save, nullptr);
+        save->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(save->hasFocus());
+
+        QStringList visited;
+        const QMetaObject::Connection watch = QObject::connect(qApp, &QApplication::focusChanged, &view, [&](QWidget *, QWidget *now) {
+            if (now)
+                visited << (now->accessibleName().isEmpty() ? now->objectName() : now->accessibleName());
+        });
+        bool done = false;
+        QObject::connect(&view, &AppleAPIKeyManagerView::teamWorkFinished, &view, [&] { done = true; });
+        QTest::keyClick(save, Qt::Key_Space);
+        if (c.team.isEmpty()) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return done; }, 20000));
+        }
+        QObject::disconnect(watch);
+        ASSERT_FALSE(view.editor());
+        QWidget *row = view.rowFor(QStringLiteral("ABCDE12345"));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), row);
+        EXPECT_EQ(visited.size(), 1) << visited.join(QStringLiteral(" → ")).toStdString();
+    }
+}
+
 // A screen reader or an on-screen keyboard fills the form through the fields' accessibility
 // interface, as AT-SPI hands its edits on: set, insert, delete and replace each reach the draft as
 // the user's typing does, and the key is saved with what they wrote.

@@ -17,6 +17,7 @@
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "platform/DelayTimer.h"
+#include "support/AtSpiSession.h"
 #include "support/ManualTimers.h"
 #include "support/OwnTools.h"
 #include "support/TestSupport.h"
@@ -329,4 +330,73 @@ TEST(AndroidBuildPage, TheKeysStayOnTheStepAndTheButtonThatDrewTheFormAnew) {
     keys = QApplication::focusWidget();
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->objectName(), QStringLiteral("outputFolderBrowse"));
+}
+
+// A build that runs draws the form anew at each change of its jobs; the keys on a step or in the
+// step's panel stay where they are, and a screen reader hears no focus change for a job change
+// while the controls under them stay what they were. Each redraw moved the keys off the old control (a focus told on
+// it as it went) and onto its copy, and a build told about ten focus changes on each job change,
+// all but the last on controls already gone.
+TEST(AndroidBuildPage, ARunningBuildTellsAScreenReaderNoFocusWhileTheKeysStayPut) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    using Listener = AtSpiSession::Listener;
+    const struct {
+        const char *what;
+        QString control;
+    } places[] = {
+        {"a step", QStringLiteral("step-") + APKFormSections::rawValue(APKExportFormView::Section::project)},
+        {"a field of the step's panel", QStringLiteral("versionName")},
+    };
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.what);
+        AndroidPage page;
+        ASSERT_NE(page.form, nullptr);
+        ASSERT_TRUE(page.openShop());
+        page.form->chooseOutputFolder();
+        page.form->selectSection(APKExportFormView::Section::project);
+        page.form->refreshNow();
+        page.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.window.get()));
+        Listener listener({QStringLiteral("object:state-changed:focused")});
+        ASSERT_TRUE(listener.ready());
+        page.form->refreshNow();
+        auto *control = page.form->findChild<QWidget *>(place.control);
+        ASSERT_NE(control, nullptr);
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(listener.waitFor([](const Listener::Event &e) { return e.detail1 == 1; })) << listener.heard().toStdString();
+        listener.clear();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_FALSE(page.context->jobQueue().jobs().isEmpty()) << page.context->apkForm().state().notice.toStdString();
+        // Its gradlew fails: queued, running, failed, each drawn.
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            const QList<IPAJob> now = page.context->jobQueue().jobs();
+            return std::all_of(now.begin(), now.end(), [](const IPAJob &j) { return j.status == IPAJobStatus::failed; });
+        }, 60000));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QWidget *keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys->objectName(), place.control);
+        // The build button taking the keys marks the end of what the redraws told.
+        page.form->buildButton()->setFocus(Qt::TabFocusReason);
+        const QString button = page.form->buildButton()->text();
+        ASSERT_TRUE(listener.waitFor([&](const Listener::Event &e) { return e.detail1 == 1 && e.name == button; }))
+            << listener.heard().toStdString();
+        // Up to the button's focus: at most the press's own redraw (the form says the build is
+        // queued) tells the keys once, each job change after it nothing.
+        QStringList told;
+        qsizetype focused = 0;
+        for (const Listener::Event &e : listener.events()) {
+            if (e.type != QStringLiteral("object:state-changed:focused"))
+                continue;
+            if (e.detail1 == 1 && e.name == button)
+                break;
+            told << QStringLiteral("%1 '%2' %3").arg(e.role, e.name).arg(e.detail1);
+            focused += e.detail1 == 1;
+        }
+        EXPECT_LE(focused, 1) << told.join(QStringLiteral(", ")).toStdString();
+        EXPECT_LE(told.size(), 3) << told.join(QStringLiteral(", ")).toStdString();
+    }
 }

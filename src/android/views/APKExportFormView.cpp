@@ -84,7 +84,7 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
     // The sidebar's tool summaries follow a new project or module even with no tool section open.
     for (auto signal : {&APKFormController::gradleRootPathChanged, &APKFormController::selectedModuleChanged})
         connect(&m_form, signal, this, [this] { m_tools.ensureToolchain(m_form.state().gradleRootPath, m_form.state().selectedModule); });
-    VeskStyle::follow(this, [this] { scheduleRefresh(); });
+    VeskStyle::follow(this, [this] { scheduleRestyle(); });
     refreshNow();
 }
 
@@ -180,7 +180,22 @@ void APKExportFormView::chooseOutputFolder() {
         m_form.chooseOutputFolder(path);
 }
 
-void APKExportFormView::queueChanged() { scheduleRefresh(); }
+void APKExportFormView::queueChanged() { scheduleQueueRefresh(); }
+
+bool APKExportFormView::panelReadsQueue() const {
+    // The tools wait while their project builds; the other steps show only the form.
+    switch (section()) {
+    case Section::project:
+    case Section::environment:
+    case Section::release:
+    case Section::play: return false;
+    case Section::gradle:
+    case Section::sdk:
+    case Section::cleanup:
+    case Section::log: return true;
+    }
+    return true;
+}
 
 void APKExportFormView::tabActivated() {
     // The sidebar sums the tools up too, so they are read whether or not a tool section is open;
@@ -264,8 +279,12 @@ void APKExportFormView::refreshHeader() {
 }
 
 void APKExportFormView::rebuildSidebar() {
+    const QList<ExportSidebarGroup> groups = APKFormSections::sidebarGroups(formFacts(), m_tools);
+    const QString chosen = APKFormSections::rawValue(section());
+    if (const auto *shown = qobject_cast<ExportStepSidebar *>(m_sidebar); shown && stepsMayStay() && shown->shows(groups, chosen))
+        return;
     const int scroll = m_sideScroll->verticalScrollBar()->value();
-    auto *sidebar = new ExportStepSidebar(APKFormSections::sidebarGroups(formFacts(), m_tools), APKFormSections::rawValue(section()),
+    auto *sidebar = new ExportStepSidebar(groups, chosen,
                                           [this](const QString &id) {
                                               if (const auto chosen = APKFormSections::fromRawValue(id))
                                                   selectSection(*chosen);
@@ -277,6 +296,7 @@ void APKExportFormView::rebuildSidebar() {
     column->setContentsMargins(0, 0, 0, 80);
     column->addWidget(sidebar);
     column->addStretch();
+    leaveSteps();
     if (QWidget *old = m_sideScroll->takeWidget())
         old->deleteLater();
     m_sideScroll->setWidget(holder);

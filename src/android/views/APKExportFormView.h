@@ -91,6 +91,7 @@ public:
 
 private:
     bool hasProject() const override;
+    bool panelReadsQueue() const override;
     void refreshHeader() override;
     void rebuildSidebar() override;
     void rebuildPanel() override;

@@ -34,11 +34,16 @@ bool isRowModifier(Qt::KeyboardModifiers modifiers) {
 }
 
 
-QLineEdit *projectCardEdit(const QString &value, const QString &placeholder, const QString &name, QWidget *parent) {
+QLineEdit *projectCardEdit(const QString &value, const QString &caption, const QString &placeholder, const QString &name,
+                           QWidget *parent) {
     auto *edit = new QLineEdit(value, parent);
     FieldLength::hold(edit, FieldLength::line);
     edit->setObjectName(name);
     edit->setPlaceholderText(placeholder);
+    // The placeholder is an example, not what the field is: a screen reader hears the row's label
+    // as the field's name and the example after it, as the key form's hints are heard.
+    edit->setAccessibleName(caption);
+    edit->setAccessibleDescription(APKProjectCard::tr("예: ") + placeholder);
     edit->setFrame(false);
     VeskStyle::follow(edit, [edit] { edit->setFont(VeskFont::scaled(12)); });
     return edit;
@@ -204,15 +209,17 @@ APKProjectCard::APKProjectCard(const APKFormState &state, const Inputs &inputs, 
     addRow(tr("Build Type"), buildTypes, true, summary.isEmpty);
 
     // The versions the build will carry.
-    m_versionName = projectCardEdit(state.versionName, QStringLiteral("3.2.1"), QStringLiteral("versionName"), this);
+    const QString versionNameCaption = tr("Version Name");
+    m_versionName = projectCardEdit(state.versionName, versionNameCaption, QStringLiteral("3.2.1"), QStringLiteral("versionName"), this);
     m_versionName->setEnabled(!inputs.isInspectingModule);
     connect(m_versionName, &QLineEdit::textEdited, this, &APKProjectCard::versionNameEdited);
     auto *nameChrome = new VeskFieldChrome(m_versionName, false, this);
     VeskStyle::follow(nameChrome, [nameChrome] { nameChrome->setMaximumWidth(projectCardScaled(320)); });
     m_anchors.insert(FormFocusTarget::version, nameChrome);
-    addRow(tr("Version Name"), nameChrome, true, false);
+    addRow(versionNameCaption, nameChrome, true, false);
 
-    m_versionCode = projectCardEdit(state.versionCode, QStringLiteral("3201"), QStringLiteral("versionCode"), this);
+    const QString versionCodeCaption = tr("Version Code");
+    m_versionCode = projectCardEdit(state.versionCode, versionCodeCaption, QStringLiteral("3201"), QStringLiteral("versionCode"), this);
     m_versionCode->setEnabled(!inputs.isInspectingModule);
     connect(m_versionCode, &QLineEdit::textEdited, this, &APKProjectCard::versionCodeEdited);
     auto *codeChrome = new VeskFieldChrome(m_versionCode, false, this);
@@ -225,7 +232,7 @@ APKProjectCard::APKProjectCard(const APKFormState &state, const Inputs &inputs, 
     m_restore->setObjectName(QStringLiteral("restoreVersion"));
     m_restore->setEnabled(!state.projectVersionName.isEmpty() || !state.projectVersionCode.isEmpty());
     connect(m_restore, &QAbstractButton::clicked, this, &APKProjectCard::restoreVersionRequested);
-    addRow(tr("Version Code"), WidgetBox::row(this, 8, {codeChrome, codeSpinner, m_restore}), false, false);
+    addRow(versionCodeCaption, WidgetBox::row(this, 8, {codeChrome, codeSpinner, m_restore}), false, false);
 }
 
 QWidget *APKProjectCard::anchor(FormFocusTarget target) const { return m_anchors.value(target); }

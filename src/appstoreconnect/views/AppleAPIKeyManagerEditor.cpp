@@ -112,6 +112,8 @@ void AppleAPIKeyManagerView::setTeamSelection(const QString &teamID) {
 }
 
 void AppleAPIKeyManagerView::saveEditor() {
+    if (m_isDetectingTeam)
+        return;
     if (!TextRules::trimmed(m_draft.teamID, TrimSet::whitespace).isEmpty()) {
         commitEditor();
         return;
@@ -354,7 +356,10 @@ void AppleAPIKeyManagerView::refreshEditorState() {
 
     const bool complete = m_draft.isComplete();
     m_form.save->setText(m_isDetectingTeam ? tr("팀 확인 중…") : tr("저장"));
-    m_form.save->setEnabled(complete && !m_isDetectingTeam);
+    // While the team is read the button says so and takes no press (saveEditor waits for the
+    // read); it keeps the keys it has: greyed, it handed them on to the guide's 「연결 점검」 and a
+    // screen reader announced that before the saved key's row.
+    m_form.save->setEnabled(complete && (!m_isDetectingTeam || m_form.save->hasFocus()));
     m_form.save->setToolTip(complete ? QString() : tr("Issuer ID, Key ID, .p8 파일을 모두 지정하세요"));
     if (m_guide)
         m_guide->setCredentials(guideCredentials());

@@ -92,7 +92,7 @@ ExportFormView::ExportFormView(IPAFormController &form, QueuePort queue, QWidget
         if (m_form.focusTarget() == FormFocusTarget::ota)
             later(focusDelayMs, [this] { focusOTAField(); });
     });
-    VeskStyle::follow(this, [this] { scheduleRefresh(); });
+    VeskStyle::follow(this, [this] { scheduleRestyle(); });
     refreshNow();
 }
 
@@ -198,7 +198,8 @@ void ExportFormView::chooseOutputFolder() {
 
 void ExportFormView::tabActivated() { m_form.refreshConnectKey(); }
 
-void ExportFormView::queueChanged() { scheduleRefresh(); }
+// The steps show only the form: the jobs are in the header.
+void ExportFormView::queueChanged() { scheduleQueueRefresh(); }
 
 int ExportFormView::failedJobs() const {
     return m_queue.failedJobs && !m_startedJobs.isEmpty() ? m_queue.failedJobs(m_startedJobs) : 0;
@@ -390,7 +391,10 @@ void ExportFormView::rebuildSidebar() {
         }
         group.items << item;
     }
-    auto *sidebar = new ExportStepSidebar({group}, IPAFormSections::rawValue(section()), [this](const QString &id) {
+    const QString chosen = IPAFormSections::rawValue(section());
+    if (const auto *shown = qobject_cast<ExportStepSidebar *>(m_sidebar); shown && stepsMayStay() && shown->shows({group}, chosen))
+        return;
+    auto *sidebar = new ExportStepSidebar({group}, chosen, [this](const QString &id) {
         if (const auto step = IPAFormSections::fromRawValue(id)) selectSection(*step);
     });
     auto *holder = new QWidget;
@@ -398,6 +402,7 @@ void ExportFormView::rebuildSidebar() {
     layout->setContentsMargins(0, 0, 0, 80);
     layout->addWidget(sidebar);
     layout->addStretch();
+    leaveSteps();
     delete m_sideScroll->takeWidget();
     m_sideScroll->setWidget(holder);
     m_sidebar = sidebar;

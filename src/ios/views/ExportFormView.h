@@ -95,6 +95,7 @@ public:
 
 private:
     bool hasProject() const override;
+    bool panelReadsQueue() const override { return false; }
     void refreshHeader() override;
     void rebuildSidebar() override;
     void rebuildPanel() override;

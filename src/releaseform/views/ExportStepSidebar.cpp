@@ -5,6 +5,7 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskPressable.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 
@@ -65,6 +66,9 @@ public:
         for (QWidget *child : findChildren<QWidget *>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // The kit's ring shows where the keys are, and Space or Return chooses the step, as on
+        // the kit's other rows.
+        VeskPressable::apply(this, item.title, [this] { click(); });
     }
     QSize sizeHint() const override { return layout()->sizeHint(); }
     QSize minimumSizeHint() const override { return layout()->minimumSize(); }
@@ -98,7 +102,7 @@ private:
 
 ExportStepSidebar::ExportStepSidebar(const QList<ExportSidebarGroup> &groups, const QString &selectedID,
                                      std::function<void(const QString &)> onSelect, QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent), m_groups(groups), m_selectedID(selectedID) {
     auto *stack = new QVBoxLayout(this);
     stack->setContentsMargins(8, 8, 8, 8);
     stack->setSpacing(3);

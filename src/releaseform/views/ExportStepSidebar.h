@@ -19,11 +19,15 @@ struct ExportSidebarItem {
     QString detail;
     std::optional<FindingTone> tone;
     bool isProblem = false;
+
+    bool operator==(const ExportSidebarItem &) const = default;
 };
 
 struct ExportSidebarGroup {
     QString title;
     QList<ExportSidebarItem> items;
+
+    bool operator==(const ExportSidebarGroup &) const = default;
 };
 
 // The step list beside the build form: titled groups of step rows; the chosen step is filled,
@@ -35,12 +39,18 @@ public:
                       std::function<void(const QString &)> onSelect, QWidget *parent = nullptr);
     // The row of a step, for tests and for the keyboard.
     QAbstractButton *row(const QString &id) const;
+    // Whether the list shows these steps with this one chosen, as it was made.
+    bool shows(const QList<ExportSidebarGroup> &groups, const QString &selectedID) const {
+        return groups == m_groups && selectedID == m_selectedID;
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QList<QPair<QString, QAbstractButton *>> m_rows;
+    QList<ExportSidebarGroup> m_groups;
+    QString m_selectedID;
 };
 
 // "다음: <step>" at the trailing edge under a step's panel.

@@ -3,9 +3,20 @@
 #include "ui/VeskForm.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+
+namespace {
+
+void disposePanel(QWidget *panel) {
+    panel->hide();
+    panel->setParent(nullptr);
+    panel->deleteLater();
+}
+
+} // namespace
 
 FormPanelState removeFormPanel(QPointer<QWidget> &panel, QScrollArea *scroll, QList<FocusHighlight *> &rings,
                                QList<QPointer<QWidget>> &ringTargets) {
@@ -19,16 +30,18 @@ FormPanelState removeFormPanel(QPointer<QWidget> &panel, QScrollArea *scroll, QL
     rings.clear();
     ringTargets.clear();
     if (panel) {
-        // The keys leave the old panel before it hides: Qt would hand them on to whatever follows
-        // it in the Tab order (the window's toolbar), and a screen reader would say that first.
-        // The new panel takes them, under a dialog too, for when the window has the keys again.
+        // A panel with the keys stays in place under them: hidden or taken out of the window, it
+        // would hand them on to whatever follows it in the Tab order (the window's toolbar), and
+        // clearing them told a screen reader of a focus on the control about to go. The new
+        // panel takes them over, under a dialog too, for when the window has the keys again.
         if (QWidget *focus = panel->window()->focusWidget(); focus && panel->isAncestorOf(focus)) {
             state.keys.emplace(panel);
-            focus->clearFocus();
+            if (QLayout *column = panel->parentWidget() ? panel->parentWidget()->layout() : nullptr)
+                column->removeWidget(panel);
+            state.old = panel;
+        } else {
+            disposePanel(panel);
         }
-        panel->hide();
-        panel->setParent(nullptr);
-        panel->deleteLater();
         panel.clear();
     }
     return state;
@@ -48,6 +61,8 @@ void restoreFormPanel(QWidget *panel, QScrollArea *scroll, const FormPanelState 
     scroll->verticalScrollBar()->setValue(state.scroll);
     if (state.keys)
         state.keys->land(panel);
+    if (QWidget *old = state.old)
+        disposePanel(old);
     if (state.focusedName.isEmpty())
         return;
     if (auto *edit = panel->findChild<QLineEdit *>(state.focusedName); edit && edit->hasFocus())

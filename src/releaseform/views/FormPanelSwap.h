@@ -21,10 +21,14 @@ struct FormPanelState {
     // The keys were on a control of the old panel (a button pressed by the keys, a field), noted
     // by KeysAcrossRebuild; empty when they were elsewhere.
     std::optional<KeysAcrossRebuild> keys;
+    // The old panel while it still holds the keys: it goes once they are on the new one.
+    QPointer<QWidget> old;
 };
 
-// Takes the old panel out of the page at once, so nothing finds its fields any more (it is deleted
-// once its events are done), and drops its rings. Returns what the new panel must take over.
+// Takes the old panel out of the page's layout and drops its rings; returns what the new panel
+// must take over. A panel without the keys goes at once, so nothing finds its fields any more (it
+// is deleted once its events are done); one with the keys stays under them until the new panel
+// takes them over, in restoreFormPanel.
 FormPanelState removeFormPanel(QPointer<QWidget> &panel, QScrollArea *scroll, QList<FocusHighlight *> &rings,
                                QList<QPointer<QWidget>> &ringTargets);
 
@@ -33,5 +37,7 @@ FormPanelState removeFormPanel(QPointer<QWidget> &panel, QScrollArea *scroll, QL
 void ringFormTargets(QList<QPointer<QWidget>> &targets, QList<FocusHighlight *> &rings);
 
 // Puts the scroll position back and gives the keyboard to the new control of the same name, else
-// to the panel's first control, with the caret where it was in a field.
+// to the panel's first control, with the caret where it was in a field; then the old panel goes.
+// The keys move from the old control to the new one in one step, so a screen reader is told one
+// focus change, on a control that is there.
 void restoreFormPanel(QWidget *panel, QScrollArea *scroll, const FormPanelState &state);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -114,23 +115,40 @@ void ReleaseFormPage::buildFrame(const Frame &frame) {
 }
 
 void ReleaseFormPage::scheduleRefresh() {
+    m_wholeRefresh = true;
+    scheduleQueueRefresh();
+}
+
+void ReleaseFormPage::scheduleQueueRefresh() {
     if (m_refreshScheduled)
         return;
     m_refreshScheduled = true;
     QTimer::singleShot(0, this, [this] {
-        if (m_refreshScheduled)
+        if (!m_refreshScheduled)
+            return;
+        if (m_wholeRefresh || panelReadsQueue()) {
             refreshNow();
+            return;
+        }
+        m_refreshScheduled = false;
+        refreshHeader();
+        refreshSteps();
     });
 }
 
 void ReleaseFormPage::refreshNow() {
     m_refreshScheduled = false;
+    m_wholeRefresh = false;
     refreshHeader();
-    const std::optional<KeysAcrossRebuild> stepKeys = keysOffSteps();
+    const QWidget *stepsBefore = m_sideScroll ? m_sideScroll->widget() : nullptr;
+    m_stepsMayStay = !std::exchange(m_restyled, false);
     rebuildSidebar();
+    m_stepsMayStay = false;
+    const bool stepsStayed = m_sideScroll && m_sideScroll->widget() == stepsBefore;
     rebuildPanel();
     orderTabs();
-    landOnSteps(stepKeys);
+    if (!stepsStayed)
+        landOnSteps();
     if (m_scrollToTop && m_mainScroll) {
         m_scrollToTop = false;
         m_mainScroll->verticalScrollBar()->setValue(0);
@@ -138,28 +156,34 @@ void ReleaseFormPage::refreshNow() {
 }
 
 void ReleaseFormPage::refreshSteps() {
-    const std::optional<KeysAcrossRebuild> stepKeys = keysOffSteps();
+    // A step list that stays keeps the keys where they are, and a screen reader hears nothing.
+    const QWidget *before = m_sideScroll ? m_sideScroll->widget() : nullptr;
+    m_stepsMayStay = true;
     rebuildSidebar();
+    m_stepsMayStay = false;
+    if (m_sideScroll && m_sideScroll->widget() == before)
+        return;
     orderTabs();
-    landOnSteps(stepKeys);
+    landOnSteps();
 }
 
-std::optional<KeysAcrossRebuild> ReleaseFormPage::keysOffSteps() {
+void ReleaseFormPage::leaveSteps() {
     // A step chosen by the keys goes with the old step list: the keys leave it before it goes
     // (Qt would hand them on to the bars, and a screen reader would say so) and land on the same
     // step in the new one.
+    m_stepKeys.reset();
     QWidget *steps = m_sideScroll ? m_sideScroll->widget() : nullptr;
     if (!steps)
-        return std::nullopt;
-    std::optional<KeysAcrossRebuild> keys(std::in_place, steps);
+        return;
+    m_stepKeys.emplace(steps);
     if (QWidget *focus = window()->focusWidget(); focus && steps->isAncestorOf(focus))
         focus->clearFocus();
-    return keys;
 }
 
-void ReleaseFormPage::landOnSteps(const std::optional<KeysAcrossRebuild> &keys) {
-    if (keys && m_sideScroll)
-        keys->land(m_sideScroll->widget());
+void ReleaseFormPage::landOnSteps() {
+    if (m_stepKeys && m_sideScroll)
+        m_stepKeys->land(m_sideScroll->widget());
+    m_stepKeys.reset();
 }
 
 void ReleaseFormPage::orderTabs() {

@@ -65,6 +65,22 @@ protected:
     void showEvent(QShowEvent *event) override;
     // Never redraws inside the handler of a control the redraw replaces.
     void scheduleRefresh();
+    // The jobs changed: the header is drawn anew, and the steps and the panel only where they
+    // read the jobs or changed. A running build changes its jobs many times, and each panel made
+    // anew under the keys told a screen reader a focus change on a copy of the same control.
+    void scheduleQueueRefresh();
+    // The look or the text size changed: everything is made anew, the steps too.
+    void scheduleRestyle() {
+        m_restyled = true;
+        scheduleRefresh();
+    }
+    // Whether the step now shown reads the jobs (a tool that waits while its project builds).
+    virtual bool panelReadsQueue() const { return true; }
+    // Inside a redraw: a step list that would come out the same stays, unless the look changed.
+    bool stepsMayStay() const { return m_stepsMayStay; }
+    // Called by rebuildSidebar just before the old step list goes: takes the keys off it, noting
+    // the step they were on, for the redraw to put them on the same step in the new one.
+    void leaveSteps();
     bool isRefreshScheduled() const { return m_refreshScheduled; }
     // The next redraw shows another section: it opens at its top, with its heading, not at the
     // offset the previous section was scrolled to.
@@ -90,13 +106,15 @@ protected:
 
 private:
     void orderTabs();
-    // Takes the keys off the step list about to go, noting the step they were on.
-    std::optional<KeysAcrossRebuild> keysOffSteps();
-    void landOnSteps(const std::optional<KeysAcrossRebuild> &keys);
+    void landOnSteps();
 
     QWidget *m_header = nullptr;
     FolderChooser m_chooser;
     bool m_refreshScheduled = false;
+    bool m_wholeRefresh = false;
+    bool m_stepsMayStay = false;
+    bool m_restyled = false;
+    std::optional<KeysAcrossRebuild> m_stepKeys;
     bool m_scrollToTop = false;
     bool m_firstShown = false;
 };
