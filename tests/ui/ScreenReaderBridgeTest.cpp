@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "kit/ToastNote.h"
+#include "ui/FloatingTabBar.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskSelection.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -27,6 +29,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Listener = AtSpiSession::Listener;
 
@@ -430,4 +434,41 @@ TEST(ScreenReaderBridge, ADropDownsChoiceChangedElsewhereTellsNoFocus) {
     for (const Listener::Event &e : listener.events())
         EXPECT_FALSE(e.detail1 == 1 && e.name != QStringLiteral("취소")) << "focus told on " << e.role.toStdString() << " '"
                                                                          << e.name.toStdString() << "'";
+}
+
+// A bare frame inside a window (the file dialog's box around its views, a divider line) is no
+// window to a screen reader: a box that holds other parts says nothing, a line is a separator.
+// Qt gave each the role AT-SPI calls a frame, the role of a window, and a reader announced an
+// unnamed "frame" as each file dialog opened and wherever the keys went into such a box.
+TEST(ScreenReaderBridge, ABareFrameInsideAWindowIsNoFrame) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("프로파일 폴더 선택…"));
+    auto *column = new QVBoxLayout(&window);
+    auto *box = new QFrame;
+    box->setFrameShape(QFrame::StyledPanel);
+    auto *inside = new QVBoxLayout(box);
+    inside->addWidget(new QPushButton(QStringLiteral("열기")));
+    column->addWidget(box);
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    column->addWidget(line);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const AtSpiSession::Element tree = AtSpiSession::tree();
+    ASSERT_NE(named(tree, QStringLiteral("push button"), QStringLiteral("열기")), nullptr);
+    int frames = 0;
+    int separators = 0;
+    std::function<void(const AtSpiSession::Element &, int)> walk = [&](const AtSpiSession::Element &e, int depth) {
+        frames += e.role == QStringLiteral("frame") && depth > 1;
+        separators += e.role == QStringLiteral("separator");
+        for (const AtSpiSession::Element &child : e.children)
+            walk(child, depth + 1);
+    };
+    walk(tree, 0);
+    EXPECT_EQ(frames, 0) << "a frame inside the window";
+    EXPECT_EQ(separators, 1);
 }
