@@ -12,7 +12,9 @@
 #include "base/TextRules.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -535,6 +537,58 @@ TEST(StorePlanPanel, theKeysAndAScreenReaderReachEveryRowAndButton) {
     EXPECT_EQ(longItem->child(1)->role(), QAccessible::PushButton);
     longItem->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(longRow)->expanded; }));
+}
+
+// A change a store draws itself (a set of screenshots) keeps its 되돌리기 in the keys' way: Tab
+// goes through the rows in their order, the drawn buttons and the parts' own alike, then out of
+// the list, and Shift+Tab back the same way. Tab went from the last drawn button straight to the
+// panel's 적용, and a screenshot change could be taken back only with the mouse.
+TEST(StorePlanPanel, tabReachesTheRevertOfAChangeAStoreDrawsItself) {
+    PanelWorld w;
+    w.c().drafts().setText(QStringLiteral("새 부제"), planKo, StoreField::subtitle);
+    w.c().drafts().setText(QStringLiteral("New subtitle"), planEnUS, StoreField::subtitle);
+    w.c().shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))}, planKo,
+                              planPhone);
+    const QString koRow = QStringLiteral("ko.subtitle");
+    const QString enRow = QStringLiteral("en-US.subtitle");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.row(koRow) && w.row(enRow); }));
+    StorePlanView *list = w.panel->list();
+    QAbstractButton *shotRevert = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (QAbstractButton *button : list->viewport()->findChildren<QAbstractButton *>())
+            if (button->isVisible() && button->accessibleDescription().contains(QStringLiteral("순서 변경"))) shotRevert = button;
+        return shotRevert != nullptr;
+    }));
+    const auto rowOf = [&](const QString &id) { return list->items()->rowOfItem(id); };
+    using Control = StorePlanView::Control;
+    ASSERT_LT(rowOf(koRow), rowOf(enRow));
+
+    w.panel->activateWindow();
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(koRow), Control::revert));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), shotRevert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(enRow), Control::revert));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), shotRevert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(koRow), Control::revert));
+    // Space on the part's button takes the screenshots' change back, as a click does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), shotRevert);
+    QTest::keyClick(shotRevert, Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return w.panel->isSettled() && !w.panel->summaryTags().contains(QStringLiteral("순서 변경 1"));
+    })) << w.panel->summaryTags().join(u' ').toStdString();
+    // Past the last button the keys leave the list for the panel's own buttons.
+    list->clearFocus();
+    list->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(enRow), Control::revert));
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(list->isAncestorOf(QApplication::focusWidget()) || list->hasFocus());
 }
 
 // However many languages a plan holds, its panel makes the same few widgets: its cards are rows
