@@ -51,3 +51,41 @@ TEST(ExplanationScreenReader, AnExplanationOpenedByTheKeysIsReadAndGivesTheKeysB
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !modifier->isPresented(); }));
     EXPECT_TRUE(TestSupport::waitUntil([&] { return QApplication::focusWidget() == row; }));
 }
+
+// Tab inside an explanation, which holds only text: the keys stay on it, and a screen reader hears
+// it again, title and text, as it hears a dialog the keys come to; Shift+Tab the same. Tab did
+// nothing at all, and a reader that had been interrupted was left with silence.
+TEST(ExplanationScreenReader, TabInsideAnExplanationKeepsTheKeysThereAndReadsItAgain) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    const InspectionExplanation explanation{QStringLiteral("최소 SDK"), QStringLiteral("minSdkVersion"),
+                                            QStringLiteral("앱이 설치되는 가장 낮은 Android 버전입니다."), {}, std::nullopt};
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->addWidget(new QPushButton(QStringLiteral("다시 검사")));
+    auto *row = new ExplainableLabel(QStringLiteral("최소 SDK"), explanation, QStringLiteral("24"), 12, QFont::Normal,
+                                     VeskColor::inkSecondary);
+    column->addWidget(row);
+    column->addWidget(new QPushButton(QStringLiteral("내보내기")));
+    window.resize(500, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    row->setFocus();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row->hasFocus(); }));
+    QTest::keyClick(row, Qt::Key_Space);
+    ExplainsModifier *modifier = ExplainsModifier::of(row);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return modifier->isPresented() && QApplication::focusWidget() == modifier->popover(); }));
+
+    AtSpiSession::Listener listener({QStringLiteral("object:state-changed:focused")});
+    ASSERT_TRUE(listener.ready());
+    for (const QString &key : {QStringLiteral("Tab"), QStringLiteral("shift+Tab")}) {
+        listener.clear();
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), key});
+        EXPECT_TRUE(listener.waitFor([](const AtSpiSession::Listener::Event &e) {
+            return e.detail1 == 1 && e.role == QStringLiteral("dialog") && e.name == QStringLiteral("최소 SDK") &&
+                   e.description.contains(QStringLiteral("가장 낮은 Android 버전"));
+        })) << key.toStdString() << "\n" << listener.heard().toStdString();
+        EXPECT_TRUE(modifier->isPresented()) << key.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), modifier->popover()) << key.toStdString();
+    }
+}
