@@ -5,6 +5,7 @@
 #include "storeediting/views/StorePlanView.h"
 #include "storeediting/views/StoreWordDiff.h"
 #include "storeimages/StorePreviewImages.h"
+#include "support/AtSpiSession.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
@@ -589,6 +590,64 @@ TEST(StorePlanPanel, tabReachesTheRevertOfAChangeAStoreDrawsItself) {
     EXPECT_EQ(list->focusedControl(), std::pair(rowOf(enRow), Control::revert));
     QTest::keyClick(list, Qt::Key_Tab);
     EXPECT_FALSE(list->isAncestorOf(QApplication::focusWidget()) || list->hasFocus());
+}
+
+// A plan of nothing but a change a store draws itself: Tab from the list comes onto its 되돌리기
+// and on to 적용, Shift+Tab from 적용 back onto it, and the keys stay there.
+namespace {
+void walkAPlanOfOnlyScreenshots() {
+    PanelWorld w;
+    w.c().shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))}, planKo,
+                              planPhone);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.panel->list() && w.plan().applyButton(); }));
+    StorePlanView *list = w.panel->list();
+    QAbstractButton *shotRevert = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (QAbstractButton *button : list->viewport()->findChildren<QAbstractButton *>())
+            if (button->isVisible()) shotRevert = button;
+        return shotRevert != nullptr;
+    }));
+    w.panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.panel.get()));
+    list->setFocus(Qt::PopupFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), shotRevert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.plan().applyButton());
+    std::optional<AtSpiSession::Listener> listener;
+    if (AtSpiSession::inside()) {
+        listener.emplace(QStringList{QStringLiteral("object:state-changed:focused")});
+        ASSERT_TRUE(listener->ready());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return QApplication::focusWidget() == shotRevert; }));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), shotRevert);
+    if (!listener) return;
+    // A screen reader hears the keys land on it last: what it hears last is where it stays.
+    ASSERT_TRUE(listener->waitFor([](const AtSpiSession::Listener::Event &e) {
+        return e.detail1 == 1 && e.name == QStringLiteral("되돌리기");
+    })) << listener->heard().toStdString();
+    shotRevert->setAccessibleName(QStringLiteral("끝"));
+    QAccessibleEvent mark(shotRevert, QAccessible::Focus);
+    QAccessible::updateAccessibility(&mark);
+    ASSERT_TRUE(listener->waitFor([](const AtSpiSession::Listener::Event &e) { return e.detail1 == 1 && e.name == QStringLiteral("끝"); }))
+        << listener->heard().toStdString();
+    QString last;
+    for (const AtSpiSession::Listener::Event &e : listener->events())
+        if (e.detail1 == 1 && e.name != QStringLiteral("끝")) last = e.role + QLatin1Char(' ') + e.name;
+    EXPECT_EQ(last, QStringLiteral("push button 되돌리기")) << listener->heard().toStdString();
+}
+
+} // namespace
+
+TEST(StorePlanPanel, aPlanOfOnlyScreenshotsIsWalkedBothWaysByTheKeys) { walkAPlanOfOnlyScreenshots(); }
+
+// The same over Qt's AT-SPI bridge, as a screen reader hears it.
+TEST(StorePlanPanel, aPlanOfOnlyScreenshotsIsHeardWalkedBackByTheKeys) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    walkAPlanOfOnlyScreenshots();
 }
 
 // However many languages a plan holds, its panel makes the same few widgets: its cards are rows

@@ -1066,7 +1066,21 @@ void StorePlanView::partControlFocused(QWidget *control, Qt::FocusReason reason)
     // The keys came from outside the list onto a part's control: they enter at the list's end
     // they came from, as onto the list itself.
     const Stop &entry = reason == Qt::BacktabFocusReason ? all.last() : all.first();
-    if (entry.widget != control) goTo(entry, reason);
+    if (entry.widget != control) enterLater(reason);
+}
+
+void StorePlanView::enterLater(Qt::FocusReason reason) {
+    // Once the focus change under way is over: moved inside it, the keys land where they should
+    // but Qt then tells a screen reader of the focus it was giving, and the reader stays there.
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || (focus != this && !viewport()->isAncestorOf(focus))) return;
+            const QList<Stop> all = stops();
+            if (!all.isEmpty()) goTo(reason == Qt::BacktabFocusReason ? all.last() : all.first(), reason);
+        },
+        Qt::QueuedConnection);
 }
 
 bool StorePlanView::focusNextPrevChild(bool next) {
@@ -1097,7 +1111,11 @@ void StorePlanView::focusInEvent(QFocusEvent *event) {
     // Tab comes onto the first stop, Shift+Tab onto the last, a part's control as a drawn button;
     // the button left before stays.
     if (!all.isEmpty() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
-        goTo(event->reason() == Qt::BacktabFocusReason ? all.last() : all.first(), event->reason());
+        const Stop &entry = event->reason() == Qt::BacktabFocusReason ? all.last() : all.first();
+        if (entry.widget)
+            enterLater(event->reason());
+        else
+            goTo(entry, event->reason());
         return;
     }
     if (drawn.isEmpty()) {

@@ -193,6 +193,7 @@ private:
     void leave(bool next);
     // Entering a part's control by Tab from outside the list goes to the list's first or last stop.
     void partControlFocused(QWidget *control, Qt::FocusReason reason);
+    void enterLater(Qt::FocusReason reason);
     Control controlAt(const QModelIndex &index, const QPoint &pos);
     void setFocusedControl(std::pair<int, Control> control);
     void placeParts();
