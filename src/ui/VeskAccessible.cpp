@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -948,6 +949,20 @@ protected:
     }
 };
 
+// A frame of Qt's own kind, or of a kind made from it and nothing else of Qt's (a label or a
+// scroll area is a frame too, with interfaces of its own): Qt gives it the role AT-SPI calls a
+// frame, which is a window's, so a screen reader announced an unnamed window wherever the keys
+// went into a box with a border (the file dialog's views) and at each divider line.
+bool isBareFrame(const QObject *object) {
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        if (meta == &QFrame::staticMetaObject)
+            return true;
+        if (meta->className()[0] == 'Q')
+            return false;
+    }
+    return false;
+}
+
 QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
     // Asked once per class of the object's hierarchy, the most derived first: answered there.
     if (!object || className != QLatin1String(object->metaObject()->className()))
@@ -981,6 +996,10 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
         return new ComboAccessible(combo);
     if (auto *edit = qobject_cast<QLineEdit *>(object))
         return new LineEditAccessible(edit);
+    if (auto *frame = qobject_cast<QFrame *>(object); frame && !frame->isWindow() && isBareFrame(object))
+        return new QAccessibleWidget(frame, frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine
+                                                ? QAccessible::Separator
+                                                : QAccessible::Client);
     return nullptr;
 }
 

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <utility>
+
 
 VeskItemBar::VeskItemBar(QWidget *parent) : QWidget(parent) {
     VeskAccessible::install();
@@ -43,17 +45,27 @@ void VeskItemBar::itemsChanged() {
     if (m_focused >= itemCount())
         m_focused = std::max(0, int(itemCount()) - 1);
     update();
-    if (!QAccessible::isActive())
-        return;
+    // Kept while no reader listens too: one that comes later is told what changed since.
     QStringList told;
     for (int i = 0; i < itemCount(); ++i)
         told << itemName(i) + QLatin1Char('\n') + itemDescription(i) + QLatin1Char('\n') +
                     QString::number(int(isItemChosen(i))) + QString::number(int(isItemEnabled(i)));
     if (told == m_told)
         return;
-    m_told = told;
+    const QStringList before = std::exchange(m_told, told);
+    if (!QAccessible::isActive())
+        return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    // Each item whose name changed (a tab's badge) says so itself: a reader keeps each item's
+    // name, and the bar's own name stays as it was.
+    for (int i = 0; i < itemCount(); ++i) {
+        if (before.isEmpty() || (i < before.size() && before.at(i).section(QLatin1Char('\n'), 0, 0) == itemName(i)))
+            continue;
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        named.setChild(i);
+        QAccessible::updateAccessibility(&named);
+    }
     for (int i = 0; i < itemCount(); ++i) {
         QAccessible::State changed;
         changed.selected = true;

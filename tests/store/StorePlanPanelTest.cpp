@@ -5,6 +5,7 @@
 #include "storeediting/views/StorePlanView.h"
 #include "storeediting/views/StoreWordDiff.h"
 #include "storeimages/StorePreviewImages.h"
+#include "support/AtSpiSession.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
@@ -13,7 +14,9 @@
 #include "base/TextRules.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -536,6 +539,116 @@ TEST(StorePlanPanel, theKeysAndAScreenReaderReachEveryRowAndButton) {
     EXPECT_EQ(longItem->child(1)->role(), QAccessible::PushButton);
     longItem->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(longRow)->expanded; }));
+}
+
+// A change a store draws itself (a set of screenshots) keeps its 되돌리기 in the keys' way: Tab
+// goes through the rows in their order, the drawn buttons and the parts' own alike, then out of
+// the list, and Shift+Tab back the same way. Tab went from the last drawn button straight to the
+// panel's 적용, and a screenshot change could be taken back only with the mouse.
+TEST(StorePlanPanel, tabReachesTheRevertOfAChangeAStoreDrawsItself) {
+    PanelWorld w;
+    w.c().drafts().setText(QStringLiteral("새 부제"), planKo, StoreField::subtitle);
+    w.c().drafts().setText(QStringLiteral("New subtitle"), planEnUS, StoreField::subtitle);
+    w.c().shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))}, planKo,
+                              planPhone);
+    const QString koRow = QStringLiteral("ko.subtitle");
+    const QString enRow = QStringLiteral("en-US.subtitle");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.row(koRow) && w.row(enRow); }));
+    StorePlanView *list = w.panel->list();
+    QAbstractButton *shotRevert = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (QAbstractButton *button : list->viewport()->findChildren<QAbstractButton *>())
+            if (button->isVisible() && button->accessibleDescription().contains(QStringLiteral("순서 변경"))) shotRevert = button;
+        return shotRevert != nullptr;
+    }));
+    const auto rowOf = [&](const QString &id) { return list->items()->rowOfItem(id); };
+    using Control = StorePlanView::Control;
+    ASSERT_LT(rowOf(koRow), rowOf(enRow));
+
+    w.panel->activateWindow();
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(koRow), Control::revert));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), shotRevert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(enRow), Control::revert));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), shotRevert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(koRow), Control::revert));
+    // Space on the part's button takes the screenshots' change back, as a click does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), shotRevert);
+    QTest::keyClick(shotRevert, Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return w.panel->isSettled() && !w.panel->summaryTags().contains(QStringLiteral("순서 변경 1"));
+    })) << w.panel->summaryTags().join(u' ').toStdString();
+    // Past the last button the keys leave the list for the panel's own buttons.
+    list->clearFocus();
+    list->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(list->focusedControl(), std::pair(rowOf(enRow), Control::revert));
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(list->isAncestorOf(QApplication::focusWidget()) || list->hasFocus());
+}
+
+// A plan of nothing but a change a store draws itself: Tab from the list comes onto its 되돌리기
+// and on to 적용, Shift+Tab from 적용 back onto it, and the keys stay there.
+namespace {
+void walkAPlanOfOnlyScreenshots() {
+    PanelWorld w;
+    w.c().shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))}, planKo,
+                              planPhone);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.panel->list() && w.plan().applyButton(); }));
+    StorePlanView *list = w.panel->list();
+    QAbstractButton *shotRevert = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (QAbstractButton *button : list->viewport()->findChildren<QAbstractButton *>())
+            if (button->isVisible()) shotRevert = button;
+        return shotRevert != nullptr;
+    }));
+    w.panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.panel.get()));
+    list->setFocus(Qt::PopupFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), shotRevert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.plan().applyButton());
+    std::optional<AtSpiSession::Listener> listener;
+    if (AtSpiSession::inside()) {
+        listener.emplace(QStringList{QStringLiteral("object:state-changed:focused")});
+        ASSERT_TRUE(listener->ready());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return QApplication::focusWidget() == shotRevert; }));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), shotRevert);
+    if (!listener) return;
+    // A screen reader hears the keys land on it last: what it hears last is where it stays.
+    ASSERT_TRUE(listener->waitFor([](const AtSpiSession::Listener::Event &e) {
+        return e.detail1 == 1 && e.name == QStringLiteral("되돌리기");
+    })) << listener->heard().toStdString();
+    shotRevert->setAccessibleName(QStringLiteral("끝"));
+    QAccessibleEvent mark(shotRevert, QAccessible::Focus);
+    QAccessible::updateAccessibility(&mark);
+    ASSERT_TRUE(listener->waitFor([](const AtSpiSession::Listener::Event &e) { return e.detail1 == 1 && e.name == QStringLiteral("끝"); }))
+        << listener->heard().toStdString();
+    QString last;
+    for (const AtSpiSession::Listener::Event &e : listener->events())
+        if (e.detail1 == 1 && e.name != QStringLiteral("끝")) last = e.role + QLatin1Char(' ') + e.name;
+    EXPECT_EQ(last, QStringLiteral("push button 되돌리기")) << listener->heard().toStdString();
+}
+
+} // namespace
+
+TEST(StorePlanPanel, aPlanOfOnlyScreenshotsIsWalkedBothWaysByTheKeys) { walkAPlanOfOnlyScreenshots(); }
+
+// The same over Qt's AT-SPI bridge, as a screen reader hears it.
+TEST(StorePlanPanel, aPlanOfOnlyScreenshotsIsHeardWalkedBackByTheKeys) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    walkAPlanOfOnlyScreenshots();
 }
 
 // However many languages a plan holds, its panel makes the same few widgets: its cards are rows

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "kit/ToastNote.h"
+#include "ui/FloatingTabBar.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskSelection.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -27,6 +29,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Listener = AtSpiSession::Listener;
 
@@ -430,4 +434,84 @@ TEST(ScreenReaderBridge, ADropDownsChoiceChangedElsewhereTellsNoFocus) {
     for (const Listener::Event &e : listener.events())
         EXPECT_FALSE(e.detail1 == 1 && e.name != QStringLiteral("취소")) << "focus told on " << e.role.toStdString() << " '"
                                                                          << e.name.toStdString() << "'";
+}
+
+// A tab whose badge changes is told by its new name, the tab itself the source: a reader that
+// keeps the names it read went on saying "빌드" after the badge had made it "빌드, 읽지 않은 기록
+// 2개", since only the bar, whose own name stays, was said to have changed.
+TEST(ScreenReaderBridge, ATabWhoseBadgeChangesTellsItsNewName) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    const auto tabs = [](std::optional<QString> badge, const QString &badgeName) {
+        return QList<FloatingTabItem>{{0, QStringLiteral("빌드"), QStringLiteral("hammer"), badge, false, badgeName},
+                                      {1, QStringLiteral("히스토리"), QStringLiteral("clock"), std::nullopt, false, QString()}};
+    };
+    auto *bar = new FloatingTabBar(tabs(std::nullopt, QString()), 0);
+    column->addWidget(bar);
+    auto *elsewhere = new QPushButton(QStringLiteral("APK 생성"));
+    column->addWidget(elsewhere);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    ASSERT_NE(named(AtSpiSession::tree(), QStringLiteral("page tab"), QStringLiteral("빌드")), nullptr);
+
+    Listener listener({QStringLiteral("object:property-change:accessible-name")});
+    ASSERT_TRUE(listener.ready());
+    const struct {
+        std::optional<QString> badge;
+        QString badgeName;
+        QString heard;
+    } cases[] = {{QStringLiteral("2"), QStringLiteral("읽지 않은 기록 2개"), QStringLiteral("빌드, 읽지 않은 기록 2개")},
+                 {std::nullopt, QString(), QStringLiteral("빌드")}};
+    for (const auto &c : cases) {
+        listener.clear();
+        bar->setItems(tabs(c.badge, c.badgeName));
+        EXPECT_TRUE(listener.waitFor([&](const Listener::Event &e) {
+            return e.type == QStringLiteral("object:property-change:accessible-name") && e.role == QStringLiteral("page tab") &&
+                   e.name == c.heard;
+        })) << c.heard.toStdString() << "\n" << listener.heard().toStdString();
+    }
+    // The tab that did not change is not told again.
+    for (const Listener::Event &e : listener.events())
+        EXPECT_NE(e.name, QStringLiteral("히스토리")) << listener.heard().toStdString();
+}
+
+// A bare frame inside a window (the file dialog's box around its views, a divider line) is no
+// window to a screen reader: a box that holds other parts says nothing, a line is a separator.
+// Qt gave each the role AT-SPI calls a frame, the role of a window, and a reader announced an
+// unnamed "frame" as each file dialog opened and wherever the keys went into such a box.
+TEST(ScreenReaderBridge, ABareFrameInsideAWindowIsNoFrame) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    VeskAccessible::install();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("프로파일 폴더 선택…"));
+    auto *column = new QVBoxLayout(&window);
+    auto *box = new QFrame;
+    box->setFrameShape(QFrame::StyledPanel);
+    auto *inside = new QVBoxLayout(box);
+    inside->addWidget(new QPushButton(QStringLiteral("열기")));
+    column->addWidget(box);
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    column->addWidget(line);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const AtSpiSession::Element tree = AtSpiSession::tree();
+    ASSERT_NE(named(tree, QStringLiteral("push button"), QStringLiteral("열기")), nullptr);
+    int frames = 0;
+    int separators = 0;
+    std::function<void(const AtSpiSession::Element &, int)> walk = [&](const AtSpiSession::Element &e, int depth) {
+        frames += e.role == QStringLiteral("frame") && depth > 1;
+        separators += e.role == QStringLiteral("separator");
+        for (const AtSpiSession::Element &child : e.children)
+            walk(child, depth + 1);
+    };
+    walk(tree, 0);
+    EXPECT_EQ(frames, 0) << "a frame inside the window";
+    EXPECT_EQ(separators, 1);
 }

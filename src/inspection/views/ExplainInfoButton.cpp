@@ -12,6 +12,7 @@
 #include "ui/VeskTextSelection.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -211,6 +212,16 @@ void ExplanationPopover::keyPressEvent(QKeyEvent *event) {
         m_scroll->verticalScrollBar()->triggerAction(*scroll);
     else
         QFrame::keyPressEvent(event);
+}
+
+bool ExplanationPopover::focusNextPrevChild(bool) {
+    // Only text, nothing to move to: Tab and Shift+Tab keep the keys here and a screen reader
+    // hears the explanation again, as when the keys first came, rather than nothing at all.
+    if (hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    return true;
 }
 
 void ExplanationPopover::place(QWidget *anchor, const QRect &area) {

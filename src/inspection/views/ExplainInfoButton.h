@@ -36,8 +36,9 @@ public:
 
 // The popover of an explanation: a surface with an arrow on its top edge pointing at the
 // anchor's bottom, holding the explanation in a scroll area at most 460 points high. It closes
-// on a click elsewhere and on Escape. It takes the keys while open (the arrows scroll it), and a
-// screen reader finds it under its anchor, a dialog named by its title and described by its text.
+// on a click elsewhere and on Escape. It takes the keys while open (the arrows scroll it; Tab
+// keeps them there and has it read again), and a screen reader finds it under its anchor, a
+// dialog named by its title and described by its text.
 class ExplanationPopover : public QFrame {
     Q_OBJECT
 public:
@@ -56,6 +57,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     ExplanationPopover(QWidget *anchor, const InspectionExplanation &explanation, const std::optional<QString> &value);

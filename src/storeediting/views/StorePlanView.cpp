@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -26,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 // ---- One side ------------------------------------------------------------------------------------
 //
@@ -869,26 +871,32 @@ void StorePlanView::rowsInserted(const QModelIndex &parent, int start, int end) 
     QListView::rowsInserted(parent, start, end);
     // A part shows once its row is laid out (placeParts).
     for (int row = start; row <= end; ++row)
-        if (QWidget *part = m_model->rows().value(row).part) {
-            part->setParent(viewport());
-            part->installEventFilter(this);
-        }
+        if (QWidget *part = m_model->rows().value(row).part) adoptPart(part);
+}
+
+void StorePlanView::adoptPart(QWidget *part) {
+    part->setParent(viewport());
+    part->installEventFilter(this);
+    // Its controls follow the list in the window's Tab order, not the window's last widget, and
+    // the list hears when the keys come onto one of them.
+    QWidget::setTabOrder(this, part);
+    for (QWidget *each : part->findChildren<QWidget *>())
+        if (each->focusPolicy() & Qt::TabFocus) each->installEventFilter(this);
 }
 
 void StorePlanView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
     QListView::dataChanged(topLeft, bottomRight, roles);
     // A row made anew may measure otherwise, and a part row may hold another widget.
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-        if (QWidget *part = m_model->rows().value(row).part; part && part->parentWidget() != viewport()) {
-            part->setParent(viewport());
-            part->installEventFilter(this);
-        }
+        if (QWidget *part = m_model->rows().value(row).part; part && part->parentWidget() != viewport()) adoptPart(part);
     scheduleDelayedItemsLayout();
 }
 
 bool StorePlanView::eventFilter(QObject *watched, QEvent *event) {
     // A part that asks for another size: its row is measured again.
-    if (event->type() == QEvent::LayoutRequest && !m_placing) scheduleDelayedItemsLayout();
+    if (event->type() == QEvent::LayoutRequest && !m_placing && watched->parent() == viewport()) scheduleDelayedItemsLayout();
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+        partControlFocused(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
     return QListView::eventFilter(watched, event);
 }
 
@@ -899,10 +907,7 @@ void StorePlanView::placeParts() {
         const StorePlanItem &item = m_model->rows().at(row);
         if (item.kind != StorePlanItem::Kind::part || !item.part) continue;
         const QRect rect = visualRect(m_model->index(row));
-        if (item.part->parentWidget() != viewport()) {
-            item.part->setParent(viewport());
-            item.part->installEventFilter(this);
-        }
+        if (item.part->parentWidget() != viewport()) adoptPart(item.part);
         // A row not laid out yet shows its part once it is.
         if (!rect.isValid()) {
             item.part->hide();
@@ -991,16 +996,107 @@ void StorePlanView::setFocusedControl(std::pair<int, Control> control) {
     viewport()->update();
 }
 
-bool StorePlanView::focusNextPrevChild(bool next) {
-    const QList<std::pair<int, Control>> all = controls();
-    const qsizetype at = all.indexOf(m_focused);
-    if (hasFocus() && at >= 0) {
-        const qsizetype to = at + (next ? 1 : -1);
-        if (to >= 0 && to < all.size()) {
-            m_showsFocus = true;
-            setFocusedControl(all.at(to));
-            return true;
+namespace {
+bool takesTab(const QWidget *widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isVisible() && widget->isEnabled() &&
+           !widget->focusProxy();
+}
+} // namespace
+
+QList<StorePlanView::Stop> StorePlanView::stops() const {
+    QList<Stop> all;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const StorePlanItem &item = m_model->rows().at(row);
+        if (item.kind == StorePlanItem::Kind::comparison) {
+            if (item.folds) all.append({{row, Control::toggle}, nullptr});
+            all.append({{row, Control::revert}, nullptr});
+        } else if (item.kind == StorePlanItem::Kind::part && item.part && item.part->isVisible()) {
+            // The part's controls in the order its own Tab order has them: they follow it there.
+            QWidget *part = item.part;
+            if (takesTab(part)) all.append({{row, Control::none}, part});
+            for (QWidget *each = part->nextInFocusChain(); each && each != part && part->isAncestorOf(each);
+                 each = each->nextInFocusChain())
+                if (takesTab(each)) all.append({{row, Control::none}, each});
         }
+    }
+    return all;
+}
+
+qsizetype StorePlanView::currentStop(const QList<Stop> &all) const {
+    QWidget *focus = QApplication::focusWidget();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const Stop &stop = all.at(i);
+        if (stop.widget ? stop.widget == focus : hasFocus() && stop.control == m_focused) return i;
+    }
+    return -1;
+}
+
+void StorePlanView::goTo(const Stop &stop, Qt::FocusReason reason) {
+    m_showsFocus = true;
+    const bool steering = std::exchange(m_steering, true);
+    if (stop.widget) {
+        scrollTo(m_model->index(stop.control.first));
+        stop.widget->setFocus(reason);
+    } else {
+        if (!hasFocus()) {
+            m_focused = stop.control;
+            setFocus(reason);
+        }
+        setFocusedControl(stop.control);
+    }
+    m_steering = steering;
+}
+
+void StorePlanView::leave(bool next) {
+    // The window's Tab order from the list itself, past everything inside it.
+    QWidget *each = this;
+    for (;;) {
+        each = next ? each->nextInFocusChain() : each->previousInFocusChain();
+        if (!each || each == this) return;
+        if (isAncestorOf(each) || each->window() != window() || !takesTab(each)) continue;
+        each->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
+}
+
+void StorePlanView::partControlFocused(QWidget *control, Qt::FocusReason reason) {
+    if (m_steering || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)) return;
+    const QList<Stop> all = stops();
+    if (all.isEmpty()) return;
+    // The keys came from outside the list onto a part's control: they enter at the list's end
+    // they came from, as onto the list itself.
+    const Stop &entry = reason == Qt::BacktabFocusReason ? all.last() : all.first();
+    if (entry.widget != control) enterLater(reason);
+}
+
+void StorePlanView::enterLater(Qt::FocusReason reason) {
+    // Once the focus change under way is over: moved inside it, the keys land where they should
+    // but Qt then tells a screen reader of the focus it was giving, and the reader stays there.
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || (focus != this && !viewport()->isAncestorOf(focus))) return;
+            const QList<Stop> all = stops();
+            if (!all.isEmpty()) goTo(reason == Qt::BacktabFocusReason ? all.last() : all.first(), reason);
+        },
+        Qt::QueuedConnection);
+}
+
+bool StorePlanView::focusNextPrevChild(bool next) {
+    const QList<Stop> all = stops();
+    const qsizetype at = currentStop(all);
+    if (at >= 0) {
+        const qsizetype to = at + (next ? 1 : -1);
+        if (to >= 0 && to < all.size())
+            goTo(all.at(to), next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        else
+            leave(next);
+        return true;
+    }
+    if (hasFocus() && next && !all.isEmpty()) {
+        goTo(all.first(), Qt::TabFocusReason);
+        return true;
     }
     return QWidget::focusNextPrevChild(next);
 }
@@ -1009,16 +1105,25 @@ void StorePlanView::focusInEvent(QFocusEvent *event) {
     QListView::focusInEvent(event);
     m_showsFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
                    event->reason() == Qt::ShortcutFocusReason;
-    const QList<std::pair<int, Control>> all = controls();
-    if (all.isEmpty()) {
+    if (m_steering) return;
+    const QList<Stop> all = stops();
+    const QList<std::pair<int, Control>> drawn = controls();
+    // Tab comes onto the first stop, Shift+Tab onto the last, a part's control as a drawn button;
+    // the button left before stays.
+    if (!all.isEmpty() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
+        const Stop &entry = event->reason() == Qt::BacktabFocusReason ? all.last() : all.first();
+        if (entry.widget)
+            enterLater(event->reason());
+        else
+            goTo(entry, event->reason());
+        return;
+    }
+    if (drawn.isEmpty()) {
         m_focused = {-1, Control::none};
         return;
     }
-    // Tab comes onto the first button, Shift+Tab onto the last; the one left before stays.
-    if (event->reason() == Qt::BacktabFocusReason)
-        setFocusedControl(all.last());
-    else if (event->reason() == Qt::TabFocusReason || !all.contains(m_focused))
-        setFocusedControl(all.first());
+    if (!drawn.contains(m_focused))
+        setFocusedControl(drawn.first());
     else
         viewport()->update();
 }

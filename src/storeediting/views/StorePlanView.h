@@ -135,8 +135,9 @@ private:
 // The plan's cards as one list whose delegate paints them from kept layouts: a card costs its
 // rows' texts as far as they show, never a widget a line; the parts a store draws itself are
 // widgets laid over their rows. A comparison's "전체 보기" or "접기" and its "되돌리기" are
-// buttons drawn in its row: a click presses them, Tab moves from one to the next (then on out of
-// the list), Space or Return presses the one the keys are on, and a screen reader hears each row
+// buttons drawn in its row: a click presses them, Tab moves from one to the next, through a
+// part's own controls where its row comes (then on out of the list), Space or Return presses the
+// one the keys are on, and a screen reader hears each row
 // with its texts and each button by its name. As tall as its cards up to a limit, then it
 // scrolls; under a button low in a short window it gives up its height first, down to a few rows.
 class StorePlanView : public QListView {
@@ -179,9 +180,25 @@ protected:
 private:
     // The buttons the keys go through, in order: each comparison's fold toggle, then its revert.
     QList<std::pair<int, Control>> controls() const;
+    // Where Tab stops inside the list, in the rows' order: a comparison's drawn buttons, and the
+    // controls of a part a store draws itself (a screenshot change's 되돌리기), by their widget.
+    struct Stop {
+        std::pair<int, Control> control{-1, Control::none};
+        QWidget *widget = nullptr;
+    };
+    QList<Stop> stops() const;
+    qsizetype currentStop(const QList<Stop> &all) const;
+    void goTo(const Stop &stop, Qt::FocusReason reason);
+    // Out of the list to the next or previous control around it.
+    void leave(bool next);
+    // Entering a part's control by Tab from outside the list goes to the list's first or last stop.
+    void partControlFocused(QWidget *control, Qt::FocusReason reason);
+    void enterLater(Qt::FocusReason reason);
     Control controlAt(const QModelIndex &index, const QPoint &pos);
     void setFocusedControl(std::pair<int, Control> control);
     void placeParts();
+    // A part's widget shown over its row: in the viewport, its controls in the list's Tab order.
+    void adoptPart(QWidget *part);
     void fitHeight();
 
     StorePlanItemModel *m_model;
@@ -191,4 +208,6 @@ private:
     std::pair<int, Control> m_pressed{-1, Control::none};
     int m_contentHeight = 0;
     bool m_placing = false;
+    // While the list itself moves the keys between its stops.
+    bool m_steering = false;
 };
