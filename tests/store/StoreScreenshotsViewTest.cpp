@@ -751,11 +751,17 @@ TEST(StoreScreenshotsView, aMoveByTheKeysTellsNoTileItsUnchangedDescriptionAgain
     const QString described = QStringLiteral("object:property-change:accessible-description");
     AtSpiSession::Listener listener({described, QStringLiteral("object:state-changed:showing")});
     ASSERT_TRUE(listener.ready());
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+    // Each move lands, in the store's draft and in the tiles shown, before the next key: a key
+    // pressed on a list still showing the order before steps from there.
+    for (const auto &[key, order] : {std::pair{Qt::Key_Right, QStringList{"K1", "K3", "K2", "K4", "K5"}},
+                                     std::pair{Qt::Key_Left, QStringList{"K1", "K2", "K3", "K4", "K5"}}}) {
         QTest::keyClick(shown.section->grid()->tile(QStringLiteral("K2")), key, Qt::ControlModifier);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            QList<StoreShotTile *> inOrder;
+            for (const QString &k : order) inOrder << shown.section->grid()->tile(k);
+            return shown.world.rowKeys(QStringLiteral("ko")) == order && shown.section->grid()->tiles() == inOrder;
+        })) << shown.world.rowKeys(QStringLiteral("ko")).join(u' ').toStdString();
     }
-    ASSERT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K2", "K3", "K4", "K5"}));
     // The events come in the order sent: once this one is heard, every one of the moves' is in.
     const QString mark = QStringLiteral("끝");
     VeskAccessible::announce(shown.section.get(), mark);
